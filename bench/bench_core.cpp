@@ -8,8 +8,8 @@
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
 
 #include <QCoreApplication>
 #include <QDir>

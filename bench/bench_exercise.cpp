@@ -4,9 +4,9 @@
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/PathsC.h"
-#include "content/RandomC.h"
+#include "lessons/LektionenC.h"
+#include "base/PathsC.h"
+#include "base/RandomC.h"
 #include "exercise/ExerciseC.h"
 
 #include <QTemporaryDir>

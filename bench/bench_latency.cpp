@@ -4,7 +4,7 @@
 // slices of one millisecond on a thread of its own; its own delay is in
 // every figure alike, so the differences to the floor are what counts.
 #include "app/SettingsC.h"
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "sound/AudioPlayerC.h"
 #include "sound/SoundsHelperC.h"
 #include "speech/SpeechC.h"

@@ -3,11 +3,11 @@
 // bytes of the same files.
 
 #include "braille/BrlUniCharC.h"
-#include "content/GlobalsC.h"
-#include "content/JobsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
+#include "base/GlobalsC.h"
+#include "lessons/JobsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
 #include "content/TypenHelperC.h"
 #include "../tests/common/StatusReceiver.h"
 

@@ -4,7 +4,7 @@
 // started the same way. Splash picture and introduction off; offscreen
 // platform; a portable copy with the shipped course in a temporary folder.
 #include "ProgramCopy.h"
-#include "platform/SingleInstanceC.h"
+#include "ui/platform/SingleInstanceC.h"
 
 #include <QCoreApplication>
 #include <QDir>

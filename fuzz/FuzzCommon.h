@@ -4,8 +4,8 @@
 // input where a reader wants a file name, splitting one input into several
 // files, and a check that stops the run with a message.
 
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/PathsC.h"
+#include "lessons/LektionenC.h"
+#include "base/PathsC.h"
 #include "content/TypenHelperC.h"
 
 namespace Fuzz

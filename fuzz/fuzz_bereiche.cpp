@@ -4,7 +4,7 @@
 
 #include "FuzzContent.h"
 
-#include "content/BereicheC.h"
+#include "lessons/BereicheC.h"
 
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv)
 {

@@ -7,8 +7,8 @@
 #include "FuzzCommon.h"
 
 #include "app/SettingsC.h"
-#include "content/LernmaterialienC.h"
-#include "content/TextFileC.h"
+#include "lessons/LernmaterialienC.h"
+#include "base/TextFileC.h"
 
 namespace
 {

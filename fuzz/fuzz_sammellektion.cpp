@@ -3,7 +3,7 @@
 
 #include "FuzzContent.h"
 
-#include "content/SammellektionenC.h"
+#include "lessons/SammellektionenC.h"
 
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv)
 {

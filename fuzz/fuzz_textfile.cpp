@@ -4,8 +4,8 @@
 
 #include "FuzzCommon.h"
 
-#include "content/RtfTextC.h"
-#include "content/TextFileC.h"
+#include "base/RtfTextC.h"
+#include "base/TextFileC.h"
 
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv)
 {

@@ -1,6 +1,6 @@
 #include "app/IniFileC.h"
 
-#include "content/FilesHelperC.h"
+#include "base/FilesHelperC.h"
 
 TIniFile::TIniFile(const QString &AFilename)
     : FFilename(AFilename)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 
 #include <QList>
 #include <QString>

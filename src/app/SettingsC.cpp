@@ -1,10 +1,10 @@
 #include "app/SettingsC.h"
 
 #include "app/IniFileC.h"
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

@@ -1,8 +1,8 @@
 #include "braille/SprechnamenC.h"
 
 #include "braille/BrlUniCharC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/DatenHelperC.h"
-#include "content/EnumSetC.h"
-#include "content/FilesHelperC.h"
+#include "base/EnumSetC.h"
+#include "base/FilesHelperC.h"
 #include "content/TypenHelperC.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "content/DatenHelperC.h"
 
-#include "content/RandomC.h"
-#include "content/TextFileC.h"
+#include "base/RandomC.h"
+#include "base/TextFileC.h"
 
 QString ZeichenInWortPosName(TZeichenInWortPosTyp Typ)
 {

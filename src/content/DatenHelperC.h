@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/EnumSetC.h"
-#include "content/TextFileC.h"
+#include "base/EnumSetC.h"
+#include "base/TextFileC.h"
 
 #include <QChar>
 #include <QList>

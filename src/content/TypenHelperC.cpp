@@ -1,8 +1,8 @@
 #include "content/TypenHelperC.h"
 
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 
 TAufgabenTypen *AufgabenTypen = nullptr;

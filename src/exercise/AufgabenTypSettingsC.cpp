@@ -3,14 +3,14 @@
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 #include "exercise/ClickPosC.h"
 #include "exercise/DatenPartsC.h"
 #include "exercise/TippenPosC.h"
 #include "run/SpeakTextLinesC.h"
-#include "content/GlobalsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QHash>
 

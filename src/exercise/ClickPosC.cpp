@@ -1,6 +1,6 @@
 #include "exercise/ClickPosC.h"
 
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 #include "sound/SoundsHelperC.h"
 
 void TClickPos::Clear()

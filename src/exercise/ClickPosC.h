@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/DatenHelperC.h"
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "exercise/DatenPartsC.h"
 
-#include "content/RandomC.h"
-#include "content/TextFileC.h"
+#include "base/RandomC.h"
+#include "base/TextFileC.h"
 #include "exercise/TippenPosC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 TDatenParts &DatenParts()
 {

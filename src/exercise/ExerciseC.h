@@ -2,7 +2,7 @@
 
 #include "exercise/AufgabenTypSettingsC.h"
 #include "exercise/ClickPosC.h"
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 #include "exercise/TippenPosC.h"
 #include "run/SpeakTextLinesC.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "content/RandomC.h"
-#include "content/TextFileC.h"
+#include "base/RandomC.h"
+#include "base/TextFileC.h"
 #include "exercise/AufgabenTypSettingsC.h"
 #include "exercise/ClickPosC.h"
 

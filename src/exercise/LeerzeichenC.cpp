@@ -1,7 +1,7 @@
 #include "exercise/LeerzeichenC.h"
 
-#include "content/RandomC.h"
-#include "content/TextFileC.h"
+#include "base/RandomC.h"
+#include "base/TextFileC.h"
 
 #include <cstdlib>
 

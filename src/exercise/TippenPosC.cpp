@@ -1,7 +1,7 @@
 #include "exercise/TippenPosC.h"
 
 #include "braille/BrlUniCharC.h"
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 #include "exercise/DatenPartsC.h"
 #include "sound/SoundsHelperC.h"
 

@@ -1,9 +1,9 @@
 #include "HelpSystemC.h"
 
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QFileInfo>

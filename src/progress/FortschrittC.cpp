@@ -1,10 +1,10 @@
 #include "progress/FortschrittC.h"
 
 #include "braille/BrlUniCharC.h"
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QFile>

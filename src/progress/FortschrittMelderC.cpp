@@ -1,8 +1,8 @@
 #include "progress/FortschrittMelderC.h"
 
-#include "content/LektionenC.h"
+#include "lessons/LektionenC.h"
 #include "exercise/ClickPosC.h"
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 #include "exercise/TippenPosC.h"
 #include "progress/FortschrittC.h"
 

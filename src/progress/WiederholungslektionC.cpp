@@ -2,7 +2,7 @@
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
+#include "lessons/LektionenC.h"
 #include "progress/FortschrittC.h"
 #include "progress/WiederholungC.h"
 

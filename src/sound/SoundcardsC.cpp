@@ -1,6 +1,6 @@
 #include "sound/SoundcardsC.h"
 
-#include "content/MessagesC.h"
+#include "base/MessagesC.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

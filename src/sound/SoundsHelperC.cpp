@@ -1,7 +1,7 @@
 #include "sound/SoundsHelperC.h"
 
-#include "content/PathsC.h"
-#include "exercise/MemoC.h"
+#include "base/PathsC.h"
+#include "base/MemoC.h"
 
 #include <mutex>
 

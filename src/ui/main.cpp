@@ -1,4 +1,4 @@
-#include "main/ProgramStartC.h"
+#include "ui/main/ProgramStartC.h"
 
 int main(int argc, char **argv)
 {

@@ -2,10 +2,10 @@
 
 #include "app/IniFileC.h"
 
-#include "content/GlobalsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
+#include "base/GlobalsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
 #include "app/SettingsC.h"
-#include "content/FilesHelperC.h"
+#include "base/FilesHelperC.h"
 #include "progress/FortschrittC.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "app/IniFileC.h"
 #include "app/SettingsC.h"
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QTemporaryDir>

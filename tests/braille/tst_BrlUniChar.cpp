@@ -10,8 +10,8 @@
 //   BrlRand.txt    the codes 0 and FFFF in both fields
 
 #include "braille/BrlUniCharC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 
 #include "braille/BrlUniCharC.h"
 #include "braille/SprechnamenC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 

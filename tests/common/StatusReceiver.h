@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/MessagesC.h"
+#include "base/MessagesC.h"
 
 #include <QList>
 #include <QObject>

@@ -8,8 +8,8 @@
 // line "ENDE N"; a file is whole when all its lines name one generation and
 // its last line closes it.
 #include "app/IniFileC.h"
-#include "content/FilesHelperC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/LogC.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "content/BereicheC.h"
-#include "content/GlobalsC.h"
-#include "content/LektionenC.h"
-#include "content/LernmaterialienC.h"
-#include "content/PathsC.h"
-#include "content/SammellektionenC.h"
-#include "log/LogC.h"
+#include "lessons/BereicheC.h"
+#include "base/GlobalsC.h"
+#include "lessons/LektionenC.h"
+#include "lessons/LernmaterialienC.h"
+#include "base/PathsC.h"
+#include "lessons/SammellektionenC.h"
+#include "base/LogC.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "content/DatenC.h"
-#include "content/GlobalsC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

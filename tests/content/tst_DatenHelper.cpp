@@ -1,5 +1,5 @@
 #include "content/DatenHelperC.h"
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 
 #include <QtTest>
 

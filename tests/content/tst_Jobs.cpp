@@ -1,10 +1,10 @@
 #include "braille/BrlUniCharC.h"
-#include "content/GlobalsC.h"
-#include "content/JobsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
+#include "base/GlobalsC.h"
+#include "lessons/JobsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
 #include "content/TypenHelperC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "../common/StatusReceiver.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 
 #include <QFile>
 #include <QProcess>

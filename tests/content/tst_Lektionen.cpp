@@ -1,9 +1,9 @@
 #include "content/DatenC.h"
-#include "content/GlobalsC.h"
-#include "content/LektionenC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "lessons/LektionenC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "app/SettingsC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,9 +18,9 @@
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -7,14 +7,14 @@
 // lessons.
 
 #include "braille/BrlUniCharC.h"
-#include "content/BereicheC.h"
+#include "lessons/BereicheC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/LernmaterialienC.h"
-#include "content/PathsC.h"
-#include "content/SammellektionenC.h"
+#include "lessons/LektionenC.h"
+#include "lessons/LernmaterialienC.h"
+#include "base/PathsC.h"
+#include "lessons/SammellektionenC.h"
 #include "content/TypenHelperC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QTemporaryDir>

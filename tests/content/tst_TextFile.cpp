@@ -1,8 +1,8 @@
-#include "content/FilesHelperC.h"
-#include "content/RtfTextC.h"
-#include "content/TextFileC.h"
+#include "base/FilesHelperC.h"
+#include "base/RtfTextC.h"
+#include "base/TextFileC.h"
 
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "content/TypenHelperC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "exercise/ClickPosC.h"
 #include "sound/SoundsHelperC.h"
 

@@ -1,7 +1,7 @@
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 #include "exercise/AufgabenTypSettingsC.h"
 #include "exercise/ClickPosC.h"
 #include "exercise/FindTextC.h"

@@ -1,4 +1,4 @@
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/PathsC.h"
-#include "content/RandomC.h"
+#include "lessons/LektionenC.h"
+#include "base/PathsC.h"
+#include "base/RandomC.h"
 #include "exercise/ExerciseC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QTemporaryDir>

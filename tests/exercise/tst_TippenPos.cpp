@@ -1,5 +1,5 @@
 #include "braille/BrlUniCharC.h"
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 #include "exercise/AufgabenTypSettingsC.h"
 #include "exercise/DatenPartsC.h"
 #include "exercise/TippenPosC.h"

@@ -1,6 +1,6 @@
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QDeadlineTimer>

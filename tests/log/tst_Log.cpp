@@ -1,4 +1,5 @@
-#include "log/LogC.h"
+#include "base/LogC.h"
+#include "base/TextFileC.h"
 
 #include <QFile>
 #include <QRegularExpression>

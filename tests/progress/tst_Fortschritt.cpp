@@ -1,5 +1,5 @@
 #include "braille/BrlUniCharC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "progress/FortschrittC.h"
 
 #include "ProgressSummary.h"

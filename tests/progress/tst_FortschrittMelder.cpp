@@ -1,8 +1,8 @@
 #include "braille/BrlUniCharC.h"
 #include "exercise/ClickPosC.h"
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 #include "exercise/TippenPosC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "progress/FortschrittC.h"
 #include "progress/FortschrittMelderC.h"
 

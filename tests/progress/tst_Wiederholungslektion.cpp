@@ -1,9 +1,9 @@
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/PathsC.h"
+#include "lessons/LektionenC.h"
+#include "base/PathsC.h"
 #include "exercise/ClickPosC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "progress/FortschrittC.h"
 #include "progress/WiederholungslektionC.h"
 

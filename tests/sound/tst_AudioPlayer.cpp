@@ -1,4 +1,4 @@
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "sound/AudioPlayerC.h"
 #include "sound/SoundsHelperC.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/SpeakTextDlgC.h"
+#include "ui/reader/SpeakTextDlgC.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-#include "content/PathsC.h"
-#include "platform/SingleInstanceC.h"
+#include "base/PathsC.h"
+#include "ui/platform/SingleInstanceC.h"
 
 // A portable copy of the real program in a temporary folder: the program
 // file beside the shipped folder tree, so that everything it writes (the

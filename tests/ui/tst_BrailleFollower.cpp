@@ -1,4 +1,4 @@
-#include "common/BrailleFollowerC.h"
+#include "ui/common/BrailleFollowerC.h"
 
 #include "BrailleDisplay.h"
 #include "RecordingSpeech.h"

@@ -1,5 +1,5 @@
 #include "app/SettingsC.h"
-#include "braille/BrlKeyBrdC.h"
+#include "ui/keyboard/BrlKeyBrdC.h"
 #include "braille/BrlUniCharC.h"
 
 #include <QApplication>

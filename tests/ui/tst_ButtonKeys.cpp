@@ -2,23 +2,23 @@
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/WindowKeysC.h"
-#include "content/PathsC.h"
-#include "exercise/AtTextDlgC.h"
+#include "ui/common/WindowKeysC.h"
+#include "base/PathsC.h"
+#include "ui/exercise/AtTextDlgC.h"
 #include "help/HelpSystemC.h"
-#include "help/HelpUiC.h"
-#include "keytest/TastaturtestDlgC.h"
-#include "lists/ListenDlgC.h"
-#include "main/HauptC.h"
-#include "main/ProgramStartC.h"
-#include "pad/BraillePadDlgC.h"
-#include "pad/LoadSaveDlgC.h"
+#include "ui/help/HelpUiC.h"
+#include "ui/keytest/TastaturtestDlgC.h"
+#include "ui/lists/ListenDlgC.h"
+#include "ui/main/HauptC.h"
+#include "ui/main/ProgramStartC.h"
+#include "ui/pad/BraillePadDlgC.h"
+#include "ui/pad/LoadSaveDlgC.h"
 #include "progress/FortschrittC.h"
-#include "progress/FortschrittDlgC.h"
-#include "run/SpeakTextDlgC.h"
-#include "settings/BackFontDlgC.h"
-#include "settings/BrailleCharsDlgC.h"
-#include "settings/StimmeDlgC.h"
+#include "ui/progress/FortschrittDlgC.h"
+#include "ui/reader/SpeakTextDlgC.h"
+#include "ui/settings/BackFontDlgC.h"
+#include "ui/settings/BrailleCharsDlgC.h"
+#include "ui/settings/StimmeDlgC.h"
 
 #include "FixtureSettings.h"
 #include "ProgramCopy.h"
@@ -98,7 +98,7 @@ class tst_ButtonKeys : public QObject
         if (Window == u"Tastaturtest")
             return new TTastaturtestDlg(nullptr);
         if (Window == u"Liste")
-            return new TListenDlg(W.get(), lmBereichAndLektion, -1, 0, nullptr);
+            return new TListenDlg(W.get(), lmBereichAndLektion, -1, 0, nullptr, *W->Jobs());
         if (Window == u"Lektion")
             return new TAT_Text_Dlg(W.get(), W->Lektion);
         return nullptr;

@@ -1,11 +1,11 @@
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/LabeledEditC.h"
-#include "content/PathsC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/LabeledEditC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
-#include "main/ProgramStartC.h"
-#include "settings/BackFontDlgC.h"
-#include "settings/BrailleCharsDlgC.h"
+#include "ui/main/ProgramStartC.h"
+#include "ui/settings/BackFontDlgC.h"
+#include "ui/settings/BrailleCharsDlgC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QApplication>

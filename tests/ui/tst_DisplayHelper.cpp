@@ -1,7 +1,7 @@
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/DisplayHelperC.h"
-#include "common/LabeledEditC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/LabeledEditC.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/AccessibilityC.h"
+#include "ui/common/AccessibilityC.h"
 #include "help/HelpSystemC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "progress/FortschrittC.h"
-#include "progress/FortschrittDlgC.h"
+#include "ui/progress/FortschrittDlgC.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "app/SettingsC.h"
-#include "help/HelpWindowC.h"
+#include "ui/help/HelpWindowC.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,12 +2,12 @@
 #include "RecordingSpeech.h"
 
 #include "app/SettingsC.h"
-#include "content/JobsC.h"
-#include "content/PathsC.h"
+#include "lessons/JobsC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
-#include "lists/ListenDlgC.h"
-#include "main/HauptC.h"
-#include "main/ProgramStartC.h"
+#include "ui/lists/ListenDlgC.h"
+#include "ui/main/HauptC.h"
+#include "ui/main/ProgramStartC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QAccessible>
@@ -156,7 +156,7 @@ private slots:
 
         HelpSystem->SetHelpId(1);
         {
-            TListenDlg D(W.get(), TListenModus(Modus), Start, -1, W->Sammellektion);
+            TListenDlg D(W.get(), TListenModus(Modus), Start, -1, W->Sammellektion, *W->Jobs());
             QCOMPARE(HelpSystem->HelpId(), HelpId);
             Show(D);
             QCOMPARE(D.windowTitle(), Caption);
@@ -193,7 +193,7 @@ private slots:
 
     void areasCountTheirLessons()
     {
-        TListenDlg D(W.get(), lmBereich, -1, -1, nullptr);
+        TListenDlg D(W.get(), lmBereich, -1, -1, nullptr, *W->Jobs());
         QStringList Counts;
         for (int I = 0; I < D.LvListe->count(); ++I)
             Counts << D.LvListe->item(I)->data(TListenDlg::Column2Role).toString();
@@ -204,7 +204,7 @@ private slots:
 
     void descriptionShowsBraille()
     {
-        TListenDlg D(W.get(), lmBereich, -1, -1, nullptr);
+        TListenDlg D(W.get(), lmBereich, -1, -1, nullptr, *W->Jobs());
         D.LvListe->setCurrentRow(BereichIndex(QStringLiteral("Bereich 4")));
         // Single brackets make braille; doubled ones stay as one bracket.
         QCOMPARE(D.Re1->toPlainText(), Pane({QStringLiteral("Zeichen ⠁⠃⠉ und [x]")}));
@@ -213,7 +213,7 @@ private slots:
     void areasAndLessons()
     {
         const int Start = BereichIndex(QStringLiteral("Bereich 1"));
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, Start, nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, Start, nullptr, *W->Jobs());
         Show(D);
         QCOMPARE(D.windowTitle(), QStringLiteral("Bereich und Lektion wählen"));
         QCOMPARE(HelpSystem->HelpId(), 6);
@@ -264,7 +264,7 @@ private slots:
     // though the first one is shown.
     void noCurrentAreaNoMark()
     {
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, -1, nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, -1, nullptr, *W->Jobs());
         Show(D);
         QCOMPARE(D.CbBereiche->currentIndex(), 0);
         for (int I = 0; I < D.CbBereiche->count(); ++I)
@@ -278,7 +278,7 @@ private slots:
         TSpeech *Before = Speech;
         {
             TRecordingSpeech Recording;
-            TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr);
+            TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr, *W->Jobs());
             Show(D);
             D.CbBereiche->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), D.CbBereiche);
@@ -292,7 +292,7 @@ private slots:
 
     void comboBoxFocus()
     {
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr, *W->Jobs());
         Show(D);
         D.LvListe->setFocus();
         QVERIFY(D.Btn1Ok->isDefault());
@@ -325,7 +325,7 @@ private slots:
         QFETCH(QString, Shown);
         QFETCH(bool, Refilled);
         const int Start = BereichIndex(QStringLiteral("Bereich 1"));
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, Start, nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, Start, nullptr, *W->Jobs());
         Show(D);
         D.CbBereiche->setCurrentIndex(BereichIndex(QStringLiteral("Bereich 4")));
         QStringList Inner;
@@ -374,7 +374,7 @@ private slots:
         QFETCH(int, Key);
         QFETCH(int, Result);
         QFETCH(int, Beeps);
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, BereichIndex(Bereich), nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, BereichIndex(Bereich), nullptr, *W->Jobs());
         Show(D);
         D.Re1->setFocus();
         const QString Before = D.Re1->toPlainText();
@@ -389,7 +389,7 @@ private slots:
 
     void descriptionCaretMoves()
     {
-        TListenDlg D(W.get(), lmBereich, 2, -1, nullptr);
+        TListenDlg D(W.get(), lmBereich, 2, -1, nullptr, *W->Jobs());
         Show(D);
         D.Re1->setFocus();
         QStringList Played;
@@ -417,7 +417,7 @@ private slots:
 
     void layout()
     {
-        TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr);
+        TListenDlg D(W.get(), lmBereichAndLektion, -1, 0, nullptr, *W->Jobs());
         Show(D);
         const int ClientW = D.width(), ClientH = D.height();
         const int BtnW = D.Btn1Ok->width(), BtnH = D.Btn1Ok->height();
@@ -449,7 +449,7 @@ private slots:
         TLernmaterialien &M = Jobs().Lernmaterialien();
         M.Clear();
         {
-            TListenDlg D(W.get(), lmLernmaterial, 0, -1, nullptr);
+            TListenDlg D(W.get(), lmLernmaterial, 0, -1, nullptr, *W->Jobs());
             Show(D);
             QCOMPARE(D.LvListe->count(), 0);
             QCOMPARE(D.Re1->toPlainText(), Pane({"(Keine Beschreibung)"}));

@@ -3,16 +3,16 @@
 #include "ProgramCopy.h"
 
 #include "app/SettingsC.h"
-#include "content/GlobalsC.h"
-#include "content/JobsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "exercise/AtTextDlgC.h"
+#include "base/GlobalsC.h"
+#include "lessons/JobsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "ui/exercise/AtTextDlgC.h"
 #include "help/HelpSystemC.h"
-#include "lists/ListenDlgC.h"
-#include "main/HauptC.h"
-#include "main/ProgramStartC.h"
-#include "platform/DesktopLinkC.h"
+#include "ui/lists/ListenDlgC.h"
+#include "ui/main/HauptC.h"
+#include "ui/main/ProgramStartC.h"
+#include "ui/platform/DesktopLinkC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QAbstractButton>
@@ -33,7 +33,7 @@
 #include <QtTest>
 
 #include "progress/FortschrittC.h"
-#include "progress/FortschrittDlgC.h"
+#include "ui/progress/FortschrittDlgC.h"
 
 #include <functional>
 #include <memory>

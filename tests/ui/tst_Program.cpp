@@ -1,6 +1,6 @@
 #include "ProgramCopy.h"
 
-#include "platform/SingleInstanceC.h"
+#include "ui/platform/SingleInstanceC.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

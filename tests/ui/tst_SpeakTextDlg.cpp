@@ -2,10 +2,10 @@
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
 #include "run/ParagraphKeysC.h"
-#include "run/SpeakTextDlgC.h"
+#include "ui/reader/SpeakTextDlgC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QApplication>

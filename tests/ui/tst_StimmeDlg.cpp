@@ -1,9 +1,9 @@
-#include "settings/StimmeDlgC.h"
+#include "ui/settings/StimmeDlgC.h"
 
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/LabeledEditC.h"
-#include "content/PathsC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/LabeledEditC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
 #include "speech/EspeakC.h"
 #include "speech/SpeechC.h"

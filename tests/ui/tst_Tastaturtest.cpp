@@ -1,9 +1,9 @@
 #include "RecordingSpeech.h"
 
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
+#include "ui/common/AccessibilityC.h"
 #include "help/HelpSystemC.h"
-#include "keytest/TastaturtestDlgC.h"
+#include "ui/keytest/TastaturtestDlgC.h"
 
 #include <QAccessible>
 #include <QApplication>

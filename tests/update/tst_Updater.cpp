@@ -1,5 +1,5 @@
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
 #include "update/UpdaterC.h"
 #include "../common/StatusReceiver.h"
 

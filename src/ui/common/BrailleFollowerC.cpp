@@ -1,4 +1,4 @@
-#include "common/BrailleFollowerC.h"
+#include "ui/common/BrailleFollowerC.h"
 
 #include "speech/SpeechC.h"
 

@@ -1,4 +1,4 @@
-#include "common/DisplayHelperC.h"
+#include "ui/common/DisplayHelperC.h"
 
 #include "app/SettingsC.h"
 

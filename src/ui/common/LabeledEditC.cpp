@@ -1,6 +1,6 @@
-#include "common/LabeledEditC.h"
+#include "ui/common/LabeledEditC.h"
 
-#include "common/DisplayHelperC.h"
+#include "ui/common/DisplayHelperC.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "common/ModalC.h"
+#include "ui/common/ModalC.h"
 
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QApplication>
 #include <QDialog>

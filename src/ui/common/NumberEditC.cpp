@@ -1,6 +1,6 @@
-#include "common/NumberEditC.h"
+#include "ui/common/NumberEditC.h"
 
-#include "common/LabeledEditC.h"
+#include "ui/common/LabeledEditC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/PlainTextMemoC.h"
+#include "ui/common/PlainTextMemoC.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

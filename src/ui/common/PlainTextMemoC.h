@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 
 class QPlainTextEdit;
 

@@ -1,7 +1,7 @@
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 
-#include "common/BrailleFollowerC.h"
-#include "common/WindowKeysC.h"
+#include "ui/common/BrailleFollowerC.h"
+#include "ui/common/WindowKeysC.h"
 #include "help/HelpSystemC.h"
 
 TProgramDialog::TProgramDialog(QWidget *AOwner, int AHelpId)

@@ -1,4 +1,4 @@
-#include "common/SpokenBoxC.h"
+#include "ui/common/SpokenBoxC.h"
 
 #include "app/SettingsC.h"
 #include "speech/SpeechC.h"

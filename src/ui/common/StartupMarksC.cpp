@@ -1,4 +1,4 @@
-#include "common/StartupMarksC.h"
+#include "ui/common/StartupMarksC.h"
 
 #include <QSet>
 

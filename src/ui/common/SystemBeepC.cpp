@@ -1,4 +1,4 @@
-#include "common/SystemBeepC.h"
+#include "ui/common/SystemBeepC.h"
 
 #include "sound/PcmOutputC.h"
 #include "sound/SoundsHelperC.h"

@@ -1,6 +1,6 @@
-#include "common/TextPaneMenuC.h"
+#include "ui/common/TextPaneMenuC.h"
 
-#include "exercise/MemoC.h"
+#include "base/MemoC.h"
 #include "run/ParagraphKeysC.h"
 #include "sound/SoundsHelperC.h"
 

@@ -1,6 +1,6 @@
-#include "common/UpDownC.h"
+#include "ui/common/UpDownC.h"
 
-#include "common/AccessibilityC.h"
+#include "ui/common/AccessibilityC.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

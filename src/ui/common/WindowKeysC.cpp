@@ -1,4 +1,4 @@
-#include "common/WindowKeysC.h"
+#include "ui/common/WindowKeysC.h"
 
 #include "speech/SpeechC.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 #include "content/TypenHelperC.h"
 #include "exercise/ExerciseC.h"
 

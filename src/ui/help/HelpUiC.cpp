@@ -1,17 +1,17 @@
-#include "help/HelpUiC.h"
+#include "ui/help/HelpUiC.h"
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/SpokenBoxC.h"
-#include "common/WindowKeysC.h"
+#include "ui/common/SpokenBoxC.h"
+#include "ui/common/WindowKeysC.h"
 #include "help/HelpSystemC.h"
-#include "help/HelpWindowC.h"
-#include "run/SpeakTextDlgC.h"
+#include "ui/help/HelpWindowC.h"
+#include "ui/reader/SpeakTextDlgC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include "main/SplashScreenC.h"
+#include "ui/common/SplashScreenC.h"
 #include <QMessageBox>
 
 void InstallDesktopHelp()

@@ -1,9 +1,9 @@
-#include "help/HelpWindowC.h"
+#include "ui/help/HelpWindowC.h"
 
 #include "app/SettingsC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
-#include "log/LogC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
+#include "base/LogC.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

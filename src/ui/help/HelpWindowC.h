@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 
 #include <QString>
 

@@ -1,14 +1,13 @@
-#include "lists/ListenDlgC.h"
+#include "ui/lists/ListenDlgC.h"
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/AccessibilityC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
-#include "common/PlainTextMemoC.h"
-#include "common/TextPaneMenuC.h"
-#include "content/JobsC.h"
-#include "main/HauptC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
+#include "ui/common/PlainTextMemoC.h"
+#include "ui/common/TextPaneMenuC.h"
+#include "lessons/JobsC.h"
 #include "sound/SoundsHelperC.h"
 #include "speech/SpeechC.h"
 
@@ -25,14 +24,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <stdexcept>
-
-TJobs &ProgramJobs()
-{
-    if (!Form1_TW || !Form1_TW->Jobs())
-        throw std::runtime_error("Es sind keine Inhalte geladen.");
-    return *Form1_TW->Jobs();
-}
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ProgramDialogC.h"
-#include "content/LektionenC.h"
+#include "ui/common/ProgramDialogC.h"
+#include "lessons/LektionenC.h"
 
 #include <memory>
 
@@ -18,9 +18,6 @@ class TSammeldatei;
 
 enum TListenModus { lmBereich, lmLektion, lmBereichAndLektion, lmSammellektion, lmLernmaterial };
 
-// The loader of the running program (its main window's).
-TJobs &ProgramJobs();
-
 // The one window for every choice of content: an area, a lesson of a
 // collective lesson, an area with one of its lessons, a collective lesson or
 // a learning material. The current choice is marked with "*"; the chosen row
@@ -32,7 +29,7 @@ class TListenDlg : public TProgramDialog
 public:
     // AJobs holds the content; the running program's by default.
     TListenDlg(QWidget *AOwner, TListenModus AListenModus, int AStartIndex, int AStartBereichIndex,
-               TSammeldatei *ASammeldatei, TJobs &AJobs = ProgramJobs());
+               TSammeldatei *ASammeldatei, TJobs &AJobs);
     ~TListenDlg() override;
 
     QPushButton *Btn3Bereiche;

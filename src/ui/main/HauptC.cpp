@@ -1,42 +1,42 @@
-#include "main/HauptC.h"
+#include "ui/main/HauptC.h"
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/AccessibilityC.h"
-#include "common/BrailleFollowerC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
-#include "common/PlainTextMemoC.h"
-#include "common/SpokenBoxC.h"
-#include "common/StartupMarksC.h"
-#include "common/TextPaneMenuC.h"
-#include "common/WindowKeysC.h"
-#include "content/FilesHelperC.h"
-#include "content/GlobalsC.h"
-#include "content/JobsC.h"
-#include "content/LektionenC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "content/RandomC.h"
-#include "content/TextFileC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/BrailleFollowerC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
+#include "ui/common/PlainTextMemoC.h"
+#include "ui/common/SpokenBoxC.h"
+#include "ui/common/StartupMarksC.h"
+#include "ui/common/TextPaneMenuC.h"
+#include "ui/common/WindowKeysC.h"
+#include "base/FilesHelperC.h"
+#include "base/GlobalsC.h"
+#include "lessons/JobsC.h"
+#include "lessons/LektionenC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "base/RandomC.h"
+#include "base/TextFileC.h"
 #include "content/TypenHelperC.h"
-#include "exercise/AtTextDlgC.h"
+#include "ui/exercise/AtTextDlgC.h"
 #include "help/HelpSystemC.h"
-#include "help/HelpUiC.h"
-#include "keytest/TastaturtestDlgC.h"
-#include "lists/ListenDlgC.h"
-#include "log/LogC.h"
-#include "main/SplashScreenC.h"
-#include "pad/BraillePadDlgC.h"
-#include "platform/DesktopLinkC.h"
+#include "ui/help/HelpUiC.h"
+#include "ui/keytest/TastaturtestDlgC.h"
+#include "ui/lists/ListenDlgC.h"
+#include "base/LogC.h"
+#include "ui/common/SplashScreenC.h"
+#include "ui/pad/BraillePadDlgC.h"
+#include "ui/platform/DesktopLinkC.h"
 #include "progress/FortschrittC.h"
-#include "progress/FortschrittDlgC.h"
+#include "ui/progress/FortschrittDlgC.h"
 #include "progress/FortschrittMelderC.h"
 #include "progress/WiederholungslektionC.h"
-#include "run/SpeakTextDlgC.h"
-#include "settings/BackFontDlgC.h"
-#include "settings/BrailleCharsDlgC.h"
-#include "settings/StimmeDlgC.h"
+#include "ui/reader/SpeakTextDlgC.h"
+#include "ui/settings/BackFontDlgC.h"
+#include "ui/settings/BrailleCharsDlgC.h"
+#include "ui/settings/StimmeDlgC.h"
 #include "sound/AudioPlayerC.h"
 #include "sound/SoundcardsC.h"
 #include "sound/SoundsHelperC.h"
@@ -885,11 +885,11 @@ namespace
 {
 // The list dialog for one choice; OnOk reads the choice before the dialog
 // goes. True when the learner chose a row.
-bool ChooseFromList(QWidget *Owner, TListenModus Modus, int StartIndex, int StartBereichIndex,
+bool ChooseFromList(QWidget *Owner, TJobs &Jobs, TListenModus Modus, int StartIndex, int StartBereichIndex,
                     TSammeldatei *Sammeldatei, const std::function<void(TListenDlg *)> &OnOk)
 {
     bool Chosen = false;
-    ShowModal([&] { return new TListenDlg(Owner, Modus, StartIndex, StartBereichIndex, Sammeldatei); }, nullptr,
+    ShowModal([&] { return new TListenDlg(Owner, Modus, StartIndex, StartBereichIndex, Sammeldatei, Jobs); }, nullptr,
               [&](QDialog *D, int Result) {
                   auto *Dlg = static_cast<TListenDlg *>(D);
                   if (Result != 1 || Dlg->ItemIndex() < 0)
@@ -912,7 +912,7 @@ void TForm1_TW::PM_ListeClicks(int Tag)
     switch (Tag) {
     case 1: {
         const int Start = FJobs->Bereiche().IndexOf(GetAktBereichName());
-        ChooseFromList(this, lmBereichAndLektion, -1, Start, nullptr, [this](TListenDlg *Dlg) {
+        ChooseFromList(this, *FJobs, lmBereichAndLektion, -1, Start, nullptr, [this](TListenDlg *Dlg) {
             SetAktBereichName(Dlg->GetBereichName());
             Lektion = Dlg->GetLektion();
             LektionName = Lektion ? Lektion->FileInfo().Name : QString();
@@ -923,7 +923,7 @@ void TForm1_TW::PM_ListeClicks(int Tag)
     }
     case 2: {
         const int Start = SammelName.isEmpty() || IsProgramClosing ? -1 : FJobs->Sammellektionen().IndexOf(SammelName);
-        ChooseFromList(this, lmSammellektion, Start, -1, nullptr, [this](TListenDlg *Dlg) {
+        ChooseFromList(this, *FJobs, lmSammellektion, Start, -1, nullptr, [this](TListenDlg *Dlg) {
             Sammellektion = FJobs->Sammellektionen().Get(Dlg->ItemIndex());
             SammelName = Sammellektion ? Sammellektion->FileInfo().Name : QString();
             SammelNameIndex = -1;
@@ -935,7 +935,7 @@ void TForm1_TW::PM_ListeClicks(int Tag)
     case 3: {
         const int Start = FJobs->Lernmaterialien().IndexOf(GetAktLernmaterialName());
         QString Chosen;
-        ChooseFromList(this, lmLernmaterial, Start, -1, nullptr, [&](TListenDlg *Dlg) {
+        ChooseFromList(this, *FJobs, lmLernmaterial, Start, -1, nullptr, [&](TListenDlg *Dlg) {
             if (Dlg->ItemIndex() != Start)
                 Chosen = FJobs->Lernmaterialien().Get(Dlg->ItemIndex()).Lernmaterial;
         });
@@ -960,7 +960,7 @@ void TForm1_TW::PM_ListeClicks(int Tag)
 
 void TForm1_TW::PM_SL_GeheClick()
 {
-    ChooseFromList(this, lmLektion, SammelNameIndex + 1, -1, Sammellektion, [this](TListenDlg *Dlg) {
+    ChooseFromList(this, *FJobs, lmLektion, SammelNameIndex + 1, -1, Sammellektion, [this](TListenDlg *Dlg) {
         // The chosen lesson is the next one.
         SammelNameIndex = Dlg->ItemIndex() - 1;
         SendStatus(WM_USER_REFRESH, 0);

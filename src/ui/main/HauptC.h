@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TAudioPlayer;
 class TBrlUniChar;
-#include "common/TextPaneMenuC.h"
+#include "ui/common/TextPaneMenuC.h"
 #include "content/TypenHelperC.h"
 class THelpSystem;
 class TJobs;

@@ -1,17 +1,17 @@
-#include "main/ProgramStartC.h"
+#include "ui/main/ProgramStartC.h"
 
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/SystemBeepC.h"
-#include "content/GlobalsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/SystemBeepC.h"
+#include "base/GlobalsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
 #include "help/HelpSystemC.h"
-#include "help/HelpUiC.h"
-#include "main/HauptC.h"
-#include "main/SplashScreenC.h"
-#include "platform/SingleInstanceC.h"
-#include "platform/X11AutoRepeatC.h"
+#include "ui/help/HelpUiC.h"
+#include "ui/main/HauptC.h"
+#include "ui/common/SplashScreenC.h"
+#include "ui/platform/SingleInstanceC.h"
+#include "ui/platform/X11AutoRepeatC.h"
 
 #include <QApplication>
 #include <QDateTime>

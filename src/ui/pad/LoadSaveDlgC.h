@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/FilesHelperC.h"
+#include "base/FilesHelperC.h"
 
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 #include <functional>
 
 class QListWidget;

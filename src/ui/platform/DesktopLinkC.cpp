@@ -1,7 +1,7 @@
-#include "platform/DesktopLinkC.h"
+#include "ui/platform/DesktopLinkC.h"
 
-#include "content/FilesHelperC.h"
-#include "content/TextFileC.h"
+#include "base/FilesHelperC.h"
+#include "base/TextFileC.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/KeyScanCodeC.h"
+#include "ui/platform/KeyScanCodeC.h"
 
 #include <QKeyEvent>
 

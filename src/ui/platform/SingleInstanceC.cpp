@@ -1,4 +1,4 @@
-#include "platform/SingleInstanceC.h"
+#include "ui/platform/SingleInstanceC.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

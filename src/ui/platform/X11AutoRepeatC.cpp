@@ -1,4 +1,4 @@
-#include "platform/X11AutoRepeatC.h"
+#include "ui/platform/X11AutoRepeatC.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
-#include "progress/FortschrittDlgC.h"
+#include "ui/progress/FortschrittDlgC.h"
 
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
 #include "progress/FortschrittTabellenC.h"
 #include "sound/SoundsHelperC.h"
 #include "speech/SpeechC.h"

@@ -1,11 +1,11 @@
-#include "settings/BackFontDlgC.h"
+#include "ui/settings/BackFontDlgC.h"
 
-#include "common/AccessibilityC.h"
-#include "common/DisplayHelperC.h"
-#include "common/LabeledEditC.h"
-#include "common/SpokenBoxC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/LabeledEditC.h"
+#include "ui/common/SpokenBoxC.h"
 #include "help/HelpSystemC.h"
-#include "settings/BrailleCharsDlgC.h"
+#include "ui/settings/BrailleCharsDlgC.h"
 
 #include <QCheckBox>
 #include <QComboBox>

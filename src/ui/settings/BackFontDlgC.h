@@ -3,7 +3,7 @@
 #include "app/ColorsC.h"
 #include "app/SettingsC.h"
 
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 
 class QCheckBox;
 class QComboBox;

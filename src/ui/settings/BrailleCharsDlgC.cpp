@@ -1,12 +1,12 @@
-#include "settings/BrailleCharsDlgC.h"
+#include "ui/settings/BrailleCharsDlgC.h"
 
 #include "app/SettingsC.h"
-#include "common/AccessibilityC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
-#include "common/LabeledEditC.h"
+#include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
+#include "ui/common/LabeledEditC.h"
 #include "help/HelpSystemC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "sound/SoundsHelperC.h"
 
 #include <QApplication>

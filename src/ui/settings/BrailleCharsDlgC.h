@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/NumberEditC.h"
-#include "common/ProgramDialogC.h"
+#include "ui/common/NumberEditC.h"
+#include "ui/common/ProgramDialogC.h"
 
 class QLineEdit;
 class QPushButton;

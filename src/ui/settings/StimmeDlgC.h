@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ProgramDialogC.h"
-#include "common/UpDownC.h"
+#include "ui/common/ProgramDialogC.h"
+#include "ui/common/UpDownC.h"
 #include <QStringList>
 #include <QTimer>
 #include <functional>

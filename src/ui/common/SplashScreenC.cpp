@@ -1,6 +1,6 @@
-#include "main/SplashScreenC.h"
+#include "ui/common/SplashScreenC.h"
 
-#include "common/DisplayHelperC.h"
+#include "ui/common/DisplayHelperC.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "content/WorkQueueC.h"
+#include "base/WorkQueueC.h"
 
 TWorkQueue::TWorkQueue(int MaxThreads)
     : FMaxThreads(MaxThreads < 1 ? 1 : MaxThreads)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/FilesHelperC.h"
-#include "content/LektionenC.h"
+#include "base/FilesHelperC.h"
+#include "lessons/LektionenC.h"
 
 #include <QList>
 #include <QObject>

@@ -1,13 +1,13 @@
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>

@@ -1,4 +1,4 @@
-#include "content/GlobalsC.h"
+#include "base/GlobalsC.h"
 
 std::atomic<bool> IsProgramClosing{false};
 QObject *MainWindowHandle = nullptr;

@@ -1,6 +1,6 @@
-#include "content/MessagesC.h"
+#include "base/MessagesC.h"
 
-#include "content/GlobalsC.h"
+#include "base/GlobalsC.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "braille/BrlKeyBrdC.h"
+#include "ui/keyboard/BrlKeyBrdC.h"
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "platform/KeyScanCodeC.h"
+#include "ui/platform/KeyScanCodeC.h"
 #include "speech/SpeechC.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "content/LektionenC.h"
+#include "lessons/LektionenC.h"
 
 #include "content/DatenC.h"
-#include "content/GlobalsC.h"
-#include "content/MessagesC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "base/MessagesC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QFileInfo>
 #include <QThread>

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "content/TextFileC.h"
-
 #include <mutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+// The log includes no other unit of the program, so that every unit may log;
+// how its file is encoded is the text reader's business.
+enum class TTextEncoding;
 
 // The log of the problems the program met: newest entry first, at most
 // MaxEntries kept in Log.txt of the profile folder. Safe to use from several
@@ -45,7 +47,7 @@ private:
     QString FFilename;
     mutable std::mutex FMutex;
     QStringList FList;
-    TTextEncoding FEncoding = TTextEncoding::Utf8Bom;
+    TTextEncoding FEncoding; // as read; new files are UTF-8 with byte-order mark
 };
 
 // While one exists on a thread, that thread's log entries are collected in

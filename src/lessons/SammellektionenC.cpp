@@ -1,9 +1,9 @@
-#include "content/SammellektionenC.h"
+#include "lessons/SammellektionenC.h"
 
-#include "content/GlobalsC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/BereicheC.h"
+#include "lessons/BereicheC.h"
 #include "content/DatenC.h"
-#include "content/LektionenC.h"
-#include "content/LernmaterialienC.h"
-#include "content/SammellektionenC.h"
+#include "lessons/LektionenC.h"
+#include "lessons/LernmaterialienC.h"
+#include "lessons/SammellektionenC.h"
 
 #include <QObject>
 #include <thread>

@@ -1,10 +1,10 @@
-#include "content/JobsC.h"
+#include "lessons/JobsC.h"
 
 #include "braille/BrlUniCharC.h"
-#include "content/GlobalsC.h"
-#include "content/MessagesC.h"
+#include "base/GlobalsC.h"
+#include "base/MessagesC.h"
 #include "content/TypenHelperC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 
 TJobs::TJobs(QObject *AHnd)
     : FMainWindowHandle(AHnd)

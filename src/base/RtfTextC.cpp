@@ -1,6 +1,6 @@
-#include "content/RtfTextC.h"
+#include "base/RtfTextC.h"
 
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 
 #include <QList>
 #include <QSet>

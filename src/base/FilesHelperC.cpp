@@ -1,10 +1,10 @@
-#include "content/FilesHelperC.h"
+#include "base/FilesHelperC.h"
 
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
 
-#include "content/GlobalsC.h"
-#include "log/LogC.h"
+#include "base/GlobalsC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,7 +1,8 @@
-#include "log/LogC.h"
+#include "base/LogC.h"
 
-#include "content/FilesHelperC.h"
-#include "content/PathsC.h"
+#include "base/FilesHelperC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -42,6 +43,7 @@ TLog::TLog(QObject *AHnd)
 TLog::TLog(QObject *AHnd, const QString &AFilename)
     : FMainWindowHandle(AHnd)
     , FFilename(AFilename)
+    , FEncoding(TTextEncoding::Utf8Bom)
 {
     ReadFile();
 }

@@ -1,4 +1,4 @@
-#include "content/RandomC.h"
+#include "base/RandomC.h"
 
 #include <mutex>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/EnumSetC.h"
-#include "content/FilesHelperC.h"
+#include "base/EnumSetC.h"
+#include "base/FilesHelperC.h"
 #include "content/TypenHelperC.h"
-#include "content/WorkQueueC.h"
+#include "base/WorkQueueC.h"
 #include "exercise/AufgabenTypSettingsC.h"
 
 #include <QList>

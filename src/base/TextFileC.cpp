@@ -1,6 +1,6 @@
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 
-#include "content/RtfTextC.h"
+#include "base/RtfTextC.h"
 
 #include <QCollator>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "run/SpeakTextLinesC.h"
 
-#include "common/ProgramDialogC.h"
+#include "ui/common/ProgramDialogC.h"
 #include <QTimer>
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "content/LernmaterialienC.h"
+#include "lessons/LernmaterialienC.h"
 
-#include "content/BereicheC.h"
-#include "content/GlobalsC.h"
-#include "content/PathsC.h"
-#include "content/TextFileC.h"
-#include "log/LogC.h"
+#include "lessons/BereicheC.h"
+#include "base/GlobalsC.h"
+#include "base/PathsC.h"
+#include "base/TextFileC.h"
+#include "base/LogC.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "run/SpeakTextDlgC.h"
+#include "ui/reader/SpeakTextDlgC.h"
 
 #include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
-#include "common/DisplayHelperC.h"
-#include "common/ModalC.h"
-#include "common/PlainTextMemoC.h"
-#include "common/TextPaneMenuC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ModalC.h"
+#include "ui/common/PlainTextMemoC.h"
+#include "ui/common/TextPaneMenuC.h"
 #include "help/HelpSystemC.h"
-#include "log/LogC.h"
+#include "base/LogC.h"
 #include "sound/SoundsHelperC.h"
 #include "speech/SpeechC.h"
 
@@ -19,7 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include "content/TextFileC.h"
+#include "base/TextFileC.h"
 #include <QScreen>
 
 std::function<void(TSpeakTextDlg *)> OnSpeakTextDlgShown;
