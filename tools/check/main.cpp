@@ -5,7 +5,7 @@
 
 #include "ContentCheck.h"
 
-#include "content/PathsC.h"
+#include "base/PathsC.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
