@@ -9,7 +9,9 @@
 //   agreed with liblouis and still taught the wrong cell.
 // A word in capitals (two or more capital letters: ICE, ADAC) has dots 4-5
 // in front, as German braille and liblouis write it; the capital sign twice
-// (4-6 4-6) or once is a fault.
+// (4-6 4-6) or once is a fault. So has a capital letter standing alone, with
+// no letter right before or after it (Vitamin A, A4, B-Dur): 4-6 there is a
+// fault; it begins a word that goes on in small letters (Haus).
 // The other rules checked here are those every record must keep whatever its
 // kind of braille (Basisschrift, Vollschrift, Kurzschrift), counted by signs
 // so that letter groups and contractions do not matter:
@@ -25,19 +27,37 @@
 // - a learning character's spoken hint names the dots of its cells, and a
 //   quotation mark named "oben"/"schließend" is 3-5-6, "unten"/"öffnend"
 //   2-3-6.
-// tools/content/braille.py (deutsche_regeln_pruefen) applies the same rules
+// Kurzschrift (the material whose title begins with "Kurzschrift") is no
+// Vollschrift with contractions added:
+// - the cells of c, q, x, y and ß are contractions there, so every c (but
+//   the c of ch and ck), q, x, y and ß of a word has the letter sign, dot 6,
+//   in front, and so has a small letter standing alone as a word (the
+//   letter u, not the word und); counted by signs as above. Error-search
+//   lines are left out, as they show a fault on purpose; learning
+//   characters of one cell too, as their print form names a sign;
+// - a cell standing alone is a word: a drill that shows its learning
+//   characters cell by cell (reading, typing, finding, hidden characters)
+//   shows one meaning for each cell, and that meaning is a word the
+//   material's own sentences write with that one cell (und, not en); a
+//   drill that finds a contraction in words names it in print.
+// tools/content/braille.py (deutsche_regeln_pruefen, buchstabenzeichen_pruefen)
+// and tools/content/kurzschrift.py (check_einzelzellen) apply the same rules
 // when the generators write the files.
 
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
-#include "content/PathsC.h"
-#include "log/LogC.h"
+#include "content/TypenHelperC.h"
+#include "lessons/LektionenC.h"
+#include "base/PathsC.h"
+#include "base/LogC.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace
 {
@@ -69,6 +89,40 @@ int Width(const QString &S)
     for (QChar C : S)
         N += Width(C);
     return N;
+}
+
+// Whether the letter at I of a word's core stands alone: no letter right
+// before or after it (the A of "Vitamin A", "A4", "B-Dur").
+bool StandsAlone(const QString &Core, qsizetype I)
+{
+    return (I == 0 || !Core[I - 1].isLetter()) && (I + 1 == Core.size() || !Core[I + 1].isLetter());
+}
+
+// A print word as (characters in front, core, characters after): the core
+// runs from the first to the last letter or digit.
+struct TWordParts {
+    QString Front, Core, Back;
+};
+
+TWordParts SplitWord(const QString &P)
+{
+    qsizetype First = -1, Last = -1;
+    for (qsizetype I = 0; I < P.size(); ++I)
+        if (P[I].isLetterOrNumber()) {
+            if (First < 0)
+                First = I;
+            Last = I;
+        }
+    if (First < 0)
+        return {P, QString(), QString()};
+    return {P.left(First), P.mid(First, Last - First + 1), P.mid(Last + 1)};
+}
+
+QStringList CellWords(const QString &Cells)
+{
+    QString C = Cells;
+    C.replace(Blank, u' ');
+    return C.split(u' ', Qt::SkipEmptyParts);
 }
 
 // The faults of a print text against its braille cells (a blank cell
@@ -148,7 +202,12 @@ QStringList Faults(const QString &Print, const QString &Cells)
             else if (!ZK.startsWith(CapsWordCell))
                 Result << QStringLiteral("\"%1\": Wort in Großbuchstaben ohne Punkte 4 5 am Anfang").arg(P);
         } else {
-            if (Core[0].isUpper() && !ZK.startsWith(CapitalCell))
+            if (Core[0].isUpper() && StandsAlone(Core, 0)) {
+                if (ZK.startsWith(CapitalCell))
+                    Result << QStringLiteral("\"%1\": einzelner Großbuchstabe mit Punkte 4 6 statt Punkte 4 5").arg(P);
+                else if (!ZK.startsWith(CapsWordCell))
+                    Result << QStringLiteral("\"%1\": einzelner Großbuchstabe ohne Punkte 4 5").arg(P);
+            } else if (Core[0].isUpper() && !ZK.startsWith(CapitalCell))
                 Result << QStringLiteral("\"%1\": großer Anfangsbuchstabe ohne Großschreibzeichen").arg(P);
             else if (ZK.count(CapitalCell) + ZK.count(CapsWordCell) < Capitals)
                 Result << QStringLiteral("\"%1\": %2 große Buchstaben, aber weniger Großschreibzeichen")
@@ -177,6 +236,82 @@ QStringList Faults(const QString &Print, const QString &Cells)
             Result << QStringLiteral("\"%1\": Buchstabe a bis j nach einer Zahl ohne Punkt 6 davor").arg(P);
     }
     return Result;
+}
+
+// The faults of a Kurzschrift text against the letter sign: every c (not in
+// ch or ck), q, x, y and ß of a word has dot 6 in front, and with Alone a
+// small letter standing alone as a word has it too. Counted by signs: the
+// word's cells hold at least as many cells of dot 6 as it needs.
+QStringList LetterSignFaults(const QString &Print, const QString &Cells, bool Alone)
+{
+    static const QString Letters = QStringLiteral("cqxyß");
+    const QStringList Words = Print.split(u' ', Qt::SkipEmptyParts);
+    const QStringList CellWordList = CellWords(Cells);
+    if (Words.size() != CellWordList.size())
+        return {QStringLiteral("%1 Wörter in Druckschrift, %2 in Braille").arg(Words.size()).arg(CellWordList.size())};
+    QStringList Result;
+    for (int W = 0; W < Words.size(); ++W) {
+        const QString Core = SplitWord(Words[W]).Core.toLower();
+        const QString &Z = CellWordList[W];
+        int Needed = 0;
+        for (qsizetype I = 0; I < Core.size(); ++I)
+            if (Letters.contains(Core[I]) &&
+                !(Core[I] == u'c' && I + 1 < Core.size() && (Core[I + 1] == u'h' || Core[I + 1] == u'k')))
+                ++Needed;
+        const QString Original = SplitWord(Words[W]).Core;
+        if (Needed > 0 && Z.count(Dot6Cell) < Needed)
+            Result << QStringLiteral("\"%1\": c, q, x, y oder ß ohne Buchstabenzeichen (Punkt 6)").arg(Words[W]);
+        else if (Alone && Original.size() == 1 && Original[0].isLetter() && Original[0].isLower() &&
+                 !Letters.contains(Original[0]) && !Z.contains(Dot6Cell))
+            Result << QStringLiteral("\"%1\": einzelner Buchstabe ohne Buchstabenzeichen (Punkt 6)").arg(Words[W]);
+    }
+    return Result;
+}
+
+// The words of a sentence with the cells of their core, a capital sign in
+// front left off: ("und", "⠥"), ("hund", "⠓⠲⠙").
+QList<QPair<QString, QString>> WordCells(const QString &Print, const QString &Cells)
+{
+    const QStringList Words = Print.split(u' ', Qt::SkipEmptyParts);
+    const QStringList CellWordList = CellWords(Cells);
+    QList<QPair<QString, QString>> Result;
+    if (Words.size() != CellWordList.size())
+        return Result;
+    for (int W = 0; W < Words.size(); ++W) {
+        const TWordParts Parts = SplitWord(Words[W]);
+        const QString &Z = CellWordList[W];
+        const int NF = Width(Parts.Front), NB = Width(Parts.Back);
+        if (NF + NB >= Z.size())
+            continue;
+        QString Core = Z.mid(NF, Z.size() - NF - NB);
+        if (Core.startsWith(CapitalCell))
+            Core.remove(0, 1);
+        Result.append({Parts.Core.toLower(), Core});
+    }
+    return Result;
+}
+
+// The learning characters a lesson shows cell by cell, and whether it is
+// such a drill; a lesson that finds a learning character in words shows it
+// alone unless it names it in print.
+const TDatensatzDynArray *CellByCell(const TLektionendatei &L)
+{
+    const TAufgabenTypSettings &S = L.Settings();
+    switch (L.Typ()) {
+    case atZeichenLesen:
+        return &S.FAT_ZeichenLesen_Settings.Lernzeichenliste;
+    case atZeichenTippen:
+        return &S.FAT_ZeichenTippen_Settings.Lernzeichenliste;
+    case atZeichenFinden:
+        return &S.FAT_ZeichenFinden_Settings.Lernzeichenliste;
+    case atVerstecktesZeichen:
+        return &S.FAT_VerstecktesZeichen_Settings.Lernzeichenliste;
+    case atZeichenInWortFinden:
+        return S.FAT_ZeichenInWortFinden_Settings.ZeigeNormaltext ? nullptr
+                                                                   : &S.FAT_ZeichenInWortFinden_Settings.Lernzeichenliste;
+    default:
+        return nullptr;
+    }
 }
 
 // The dots of a cell, "1 2 4".
@@ -258,7 +393,22 @@ struct TCase {
     QString Material, File, Key;
     TDatendateiTyp Typ;
     TDatensatz Record;
+    bool Kurzschrift;
 };
+
+// Whether the learning material in Folder is Kurzschrift, by the title in
+// its Lernmaterial.ini.
+bool IsKurzschrift(const QString &Folder)
+{
+    QFile F(Folder + QStringLiteral("/Lernmaterial.ini"));
+    if (!F.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList Lines = QString::fromUtf8(F.readAll()).split(u'\n');
+    for (const QString &Line : Lines)
+        if (Line.trimmed().startsWith(QStringLiteral("Titel=")))
+            return Line.trimmed().mid(6).startsWith(QStringLiteral("Kurzschrift"));
+    return false;
+}
 
 } // namespace
 
@@ -271,6 +421,10 @@ class tst_GermanRules : public QObject
     QTemporaryDir FTemp;
     QList<TCase> FCases;
     QSet<QString> FRecords;
+    QStringList FKurzschrift; // the Kurzschrift materials
+    // Made once the paths are known, for loading lessons.
+    std::unique_ptr<TAufgabenTypen> FAufgaben;
+    std::unique_ptr<TDatendateiTypen> FDatendateien;
 
     QString Cells(const QString &Brl) const { return FTable.Translate(Brl, ttToUniBrl, true); }
 
@@ -283,7 +437,17 @@ private slots:
                  qPrintable(FTable.LastErrorString));
         const QStringList Materials = QDir(MaterialsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!Materials.isEmpty());
+        BrlUniChar = &FTable;
+        FAufgaben = std::make_unique<TAufgabenTypen>();
+        FDatendateien = std::make_unique<TDatendateiTypen>();
+        AufgabenTypen = FAufgaben.get();
+        DatendateiTypen = FDatendateien.get();
+        QVERIFY2(FAufgaben->LoadFile(), qPrintable(FAufgaben->LastErrorString));
+        QVERIFY2(FDatendateien->LoadFile(), qPrintable(FDatendateien->LastErrorString));
         for (const QString &Material : Materials) {
+            const bool Kurzschrift = IsKurzschrift(MaterialsFolder() + Material);
+            if (Kurzschrift)
+                FKurzschrift << Material;
             TDaten Daten;
             QVERIFY2(Daten.LoadFiles(MaterialsFolder() + Material + QStringLiteral("/Datenbanken/")),
                      qPrintable(Material + QStringLiteral(": ") + Daten.LastErrorString));
@@ -296,12 +460,18 @@ private slots:
                     if (D->Typ() == dtFigurenliste)
                         continue; // pictures, not text
                     FCases.append({Material + u'/' + File + QStringLiteral(": ") + R.ToString(), Material, File, Key,
-                                   D->Typ(), R});
+                                   D->Typ(), R, Kurzschrift});
                 }
             }
         }
     }
-    void cleanupTestCase() { InstallLog(nullptr); }
+    void cleanupTestCase()
+    {
+        BrlUniChar = nullptr;
+        AufgabenTypen = nullptr;
+        DatendateiTypen = nullptr;
+        InstallLog(nullptr);
+    }
 
     // The check itself finds the faults it is there for.
     void rulesFindTheirFaults_data()
@@ -345,6 +515,18 @@ private slots:
                                                               << "⠼⠑⠃" << 1;
         QTest::newRow("words differ in number") << "ein Haus"
                                                 << "⠑⠊⠝" << 1;
+        QTest::newRow("capital alone, 4-5") << "Vitamin A"
+                                            << "⠨⠧⠊⠞⠁⠍⠊⠝⠀⠘⠁" << 0;
+        QTest::newRow("capital alone as 4-6") << "A und B"
+                                              << "⠨⠁⠀⠥⠝⠙⠀⠘⠃" << 1;
+        QTest::newRow("capital alone without a sign") << "Typ B"
+                                                      << "⠨⠞⠽⠏⠀⠃" << 1;
+        QTest::newRow("capital alone before a number") << "A4"
+                                                       << "⠘⠁⠼⠙" << 0;
+        QTest::newRow("capital alone before a hyphen") << "B-Dur"
+                                                       << "⠘⠃⠤⠨⠙⠥⠗" << 0;
+        QTest::newRow("capital beginning a word as 4-5") << "Haus"
+                                                         << "⠘⠓⠁⠥⠎" << 1;
     }
     void rulesFindTheirFaults()
     {
@@ -352,6 +534,40 @@ private slots:
         QFETCH(QString, Cells);
         QFETCH(int, Count);
         const QStringList F = Faults(Print, Cells);
+        QVERIFY2(F.size() == Count, qPrintable(F.join(QStringLiteral("; "))));
+    }
+
+    // The letter sign of Kurzschrift.
+    void letterSignFindsItsFaults_data()
+    {
+        QTest::addColumn<QString>("Print");
+        QTest::addColumn<QString>("Cells");
+        QTest::addColumn<int>("Count");
+        QTest::newRow("x with the letter sign") << "Taxi"
+                                                << "⠨⠞⠁⠠⠭⠊" << 0;
+        QTest::newRow("x without it") << "Taxi"
+                                      << "⠨⠞⠁⠭⠊" << 1;
+        QTest::newRow("ß without it") << "Straße"
+                                      << "⠨⠾⠗⠁⠮⠑" << 1;
+        QTest::newRow("two letters, one sign") << "Xylofon"
+                                               << "⠨⠠⠭⠽⠇⠕⠋⠕⠝" << 1;
+        QTest::newRow("c of ch and ck") << "Kuchen Zucker"
+                                        << "⠨⠅⠥⠹⠉⠀⠨⠵⠥⠨⠻" << 0;
+        QTest::newRow("letter alone") << "u, x, a"
+                                      << "⠠⠥⠂⠀⠠⠭⠂⠀⠠⠁" << 0;
+        QTest::newRow("letter alone without it") << "das a"
+                                                 << "⠙⠀⠁" << 1;
+        QTest::newRow("capital alone") << "Typ C"
+                                       << "⠨⠞⠠⠽⠏⠀⠘⠠⠉" << 0;
+        QTest::newRow("one-cell word") << "und ist"
+                                       << "⠥⠀⠾" << 0;
+    }
+    void letterSignFindsItsFaults()
+    {
+        QFETCH(QString, Print);
+        QFETCH(QString, Cells);
+        QFETCH(int, Count);
+        const QStringList F = LetterSignFaults(Print, Cells, true);
         QVERIFY2(F.size() == Count, qPrintable(F.join(QStringLiteral("; "))));
     }
 
@@ -368,22 +584,90 @@ private slots:
         const TDatensatz &R = C.Record;
         QStringList F;
         switch (C.Typ) {
-        case dtLernzeichen:
-            F = LearningFaults(R, Cells(R.Brl));
+        case dtLernzeichen: {
+            const QString Z = Cells(R.Brl);
+            F = LearningFaults(R, Z);
+            // a capital letter drilled on its own stands alone
+            if (R.Text.size() == 1 && R.Text[0].isUpper())
+                F += Faults(R.Text, Z);
+            // a word written out; one cell is a sign named by its print form
+            if (C.Kurzschrift && Z.size() > 1)
+                F += LetterSignFaults(R.Text, Z, true);
             break;
+        }
         case dtWoerterliste:
         case dtSaetzeliste:
-            if (!R.Text.isEmpty())
+            if (!R.Text.isEmpty()) {
                 F = Faults(R.Text, Cells(R.Brl));
+                if (C.Kurzschrift)
+                    F += LetterSignFaults(R.Text, Cells(R.Brl), true);
+            }
             break;
         default: // gap texts, error search, bridge words: the line as shown
-            if (!R.Text.isEmpty())
+            if (!R.Text.isEmpty()) {
                 F = Faults(FirstVariant(R.Text), Cells(FirstVariant(R.Brl)));
+                if (C.Kurzschrift && C.Typ == dtLueckentext)
+                    F += LetterSignFaults(R.Text, Cells(FirstVariant(R.Brl)), true);
+            }
             break;
         }
         if (const TException *E = FindException(C.Material, C.File, C.Key))
             QEXPECT_FAIL("", E->Reason, Abort);
         QVERIFY2(F.isEmpty(), qPrintable(F.join(QStringLiteral("; "))));
+    }
+
+    // In Kurzschrift a cell standing alone is a word: the drills that show
+    // cells one by one give each cell one meaning, a word that the
+    // material's sentences write with that cell alone.
+    void loneCellIsAWord_data()
+    {
+        QTest::addColumn<QString>("Material");
+        for (const QString &M : std::as_const(FKurzschrift))
+            QTest::newRow(qPrintable(M)) << M;
+        if (FKurzschrift.isEmpty())
+            QSKIP("no Kurzschrift material");
+    }
+    void loneCellIsAWord()
+    {
+        QFETCH(QString, Material);
+        QSet<QPair<QString, QString>> InSentences;
+        for (const TCase &C : std::as_const(FCases))
+            if (C.Material == Material && C.Typ == dtSaetzeliste)
+                for (const auto &W : WordCells(C.Record.Text, Cells(C.Record.Brl)))
+                    InSentences.insert(W);
+        QVERIFY(!InSentences.isEmpty());
+
+        SetLernmaterialPath(Material);
+        TDaten Daten;
+        TLektionen Lektionen(nullptr, &Daten);
+        Lektionen.SetListsInline(true);
+        Daten.LoadFiles();
+        Lektionen.LoadFiles();
+        Lektionen.WaitForLists();
+        QVERIFY(Lektionen.Count() > 0);
+        QHash<QString, QString> Meaning; // cell -> word
+        for (int I = 0; I < Lektionen.Count(); ++I) {
+            const TLektionendatei &L = *Lektionen.Get(I);
+            const QString Name = QDir(MaterialsFolder()).relativeFilePath(L.FileInfo().GetFilename());
+            if (L.Typ() == atZeichenInWortFinden)
+                QVERIFY2(L.Settings().FAT_ZeichenInWortFinden_Settings.ZeigeNormaltext,
+                         qPrintable(Name + QStringLiteral(": shows the character it looks for as a cell alone")));
+            const TDatensatzDynArray *List = CellByCell(L);
+            if (!List)
+                continue;
+            for (const TDatensatz &R : *List) {
+                const QString Z = Cells(R.Brl);
+                if (Z.size() != 1)
+                    continue;
+                QVERIFY2(InSentences.contains({R.Text.toLower(), Z}),
+                         qPrintable(QStringLiteral("%1: %2 alone as \"%3\", which no sentence writes so")
+                                        .arg(Name, Z, R.Text)));
+                const QString Earlier = Meaning.value(Z, R.Text);
+                QVERIFY2(Earlier == R.Text, qPrintable(QStringLiteral("%1: %2 alone as \"%3\", elsewhere as \"%4\"")
+                                                           .arg(Name, Z, R.Text, Earlier)));
+                Meaning.insert(Z, R.Text);
+            }
+        }
     }
 
     // An exception that names no shipped record is out of date.

@@ -2,8 +2,9 @@
 
 A braille form ("Brl") is written with the text characters of the braille
 table share/Data/BrlUniChar.txt: small letters, ä ö ü ß as they are, "$" (the
-capital sign, dots 4 6) before a capital letter, "↑" (dots 4 5) before a word
-in capitals (ICE, ADAC: two or more capital letters in a row), "#" (the
+capital sign, dots 4 6) before a capital letter that begins a word, "↑"
+(dots 4 5) before a word in capitals (ICE, ADAC: two or more capital letters
+in a row) and before a capital letter standing alone (Vitamin A, Typ B), "#" (the
 number sign, dots 3 4 5 6) before a number, punctuation as itself. The opening quotation mark
 „ is dots 2 3 6, the closing “ dots 3 5 6. A number goes on after a decimal
 comma or a point between digits without a new number sign (3,50; 12.05.2024);
@@ -43,8 +44,11 @@ class BrailleError(ValueError):
     pass
 
 
-def brl(text):
-    """The braille form of a print text (word, sentence or gap text)."""
+def brl(text, davor='', danach=''):
+    """The braille form of a print text (word, sentence or gap text). davor
+    and danach are the print characters around it when text is a piece of a
+    line (a marked passage): a capital letter there stands alone only when
+    no letter of the line touches it."""
     out = []
     in_number = False
     caps_run = 0  # capital letters of a word in capitals still to come
@@ -73,7 +77,13 @@ def brl(text):
             while i + n < len(text) and text[i + n] in CAPITAL:
                 n += 1
             if n == 1:
-                out.append('$' + CAPITAL[c])
+                # A capital letter standing alone (Vitamin A, Typ B, A und B)
+                # takes dots 4 5 like a word in capitals; dots 4 6 begin a
+                # word (Haus). liblouis writes it so too.
+                vorher = text[i - 1] if i > 0 else (davor[-1:] or ' ')
+                nachher = text[i + 1] if i + 1 < len(text) else (danach[:1] or ' ')
+                allein = not vorher.isalpha() and not nachher.isalpha()
+                out.append((CAPS_WORD if allein else '$') + CAPITAL[c])
                 continue
             # A word in capitals: one sign for the whole run. A small letter
             # right after it would need dot 6 in front (ICEs), which this
@@ -193,6 +203,13 @@ def _split(word):
     return word[:alnum[0]], word[alnum[0]:alnum[-1] + 1], word[alnum[-1] + 1:]
 
 
+def allein_stehend(kern, i):
+    """Whether the letter at i of a word's core stands alone: no letter
+    right before or after it (the A of "Vitamin A", "A4", "B-Dur")."""
+    return ((i == 0 or not kern[i - 1].isalpha())
+            and (i + 1 == len(kern) or not kern[i + 1].isalpha()))
+
+
 def deutsche_regeln_pruefen(text, zellen):
     """The faults of a record against the German braille rules that do not
     rest on liblouis: text is the print form, zellen its braille as Unicode
@@ -205,8 +222,9 @@ def deutsche_regeln_pruefen(text, zellen):
       its end);
     - a word beginning with a capital letter begins with the capital sign
       4 6; a word in capitals with dots 4 5 (the capital sign twice, 4 6 4 6,
-      is a fault); there are at least as many capital signs as single
-      capital letters;
+      is a fault), and so does a capital letter standing alone (Vitamin A,
+      A4, B-Dur: no letter right before or after it), where 4 6 is a fault;
+      there are at least as many capital signs as single capital letters;
     - a number at the start of a word or after a letter has the number sign
       3 4 5 6 (a decimal comma or point between digits goes on without it);
       a letter a to j right after a number has dot 6 in front.
@@ -262,7 +280,12 @@ def deutsche_regeln_pruefen(text, zellen):
                 faults.append('"%s": Wort in Großbuchstaben ohne Punkte 4 5 am Anfang' % w)
         else:
             gross = sum(1 for c in kern if c.isupper())
-            if kern[0].isupper() and not zk.startswith(CAPITAL_CELL):
+            if kern[0].isupper() and allein_stehend(kern, 0):
+                if zk.startswith(CAPITAL_CELL):
+                    faults.append('"%s": einzelner Großbuchstabe mit Punkte 4 6 statt Punkte 4 5' % w)
+                elif not zk.startswith(CAPS_WORD_CELL):
+                    faults.append('"%s": einzelner Großbuchstabe ohne Punkte 4 5' % w)
+            elif kern[0].isupper() and not zk.startswith(CAPITAL_CELL):
                 faults.append('"%s": großer Anfangsbuchstabe ohne Großschreibzeichen' % w)
             elif zk.count(CAPITAL_CELL) + zk.count(CAPS_WORD_CELL) < gross:
                 faults.append('"%s": %d große Buchstaben, aber nur %d Großschreibzeichen'
@@ -284,4 +307,40 @@ def deutsche_regeln_pruefen(text, zellen):
             faults.append('"%s": %d Zahlen, aber nur %d Zahlzeichen' % (w, zahlen, zk.count(NUMBER_CELL)))
         if zk.count(DOT6_CELL) < nach_zahl:
             faults.append('"%s": Buchstabe a bis j nach einer Zahl ohne Punkt 6 davor' % w)
+    return faults
+
+
+# ---------------------------------------------------------------- Kurzschrift
+
+# Letters whose cells Kurzschrift uses for contractions (c en, q ll, x mm,
+# y el, ß ss): written as letters they always take the letter sign, dot 6.
+BUCHSTABENZEICHEN_BUCHSTABEN = 'cqxyß'
+
+
+def buchstabenzeichen_pruefen(text, zellen, allein=True):
+    """The faults of a Kurzschrift record against the letter sign: every c,
+    q, x, y and ß of a print word (c not in ch or ck, whose cells are letter
+    groups) has dot 6 in front, and with allein a small letter standing
+    alone as a word (the letter u, not the word und) has it too; a capital
+    letter alone has dots 4 5 and needs it only for c, q, x and y. Counted
+    by signs like deutsche_regeln_pruefen: the word's cells hold at least
+    as many cells of dot 6 as the print word needs. liblouis writes the
+    letter sign so, except before a full stop: "ein a." comes out as
+    a-full stop, which reads "aber."; the German rule writes the letter
+    sign there as well, and so does this check."""
+    faults = []
+    woerter = [w for w in text.split(' ') if w]
+    zellwoerter = [w for w in zellen.replace(BLANK, ' ').split(' ') if w]
+    if len(woerter) != len(zellwoerter):
+        return ['%d Wörter in Druckschrift, %d in Braille' % (len(woerter), len(zellwoerter))]
+    for w, z in zip(woerter, zellwoerter):
+        _, kern, _ = _split(w)
+        klein = kern.lower()
+        noetig = sum(1 for i, c in enumerate(klein) if c in BUCHSTABENZEICHEN_BUCHSTABEN
+                     and not (c == 'c' and klein[i + 1:i + 2] in ('h', 'k')))
+        if noetig and z.count(DOT6_CELL) < noetig:
+            faults.append('"%s": c, q, x, y oder ß ohne Buchstabenzeichen (Punkt 6)' % w)
+        elif (allein and len(kern) == 1 and kern.isalpha() and kern.islower()
+              and kern not in BUCHSTABENZEICHEN_BUCHSTABEN and DOT6_CELL not in z):
+            faults.append('"%s": einzelner Buchstabe ohne Buchstabenzeichen (Punkt 6)' % w)
     return faults

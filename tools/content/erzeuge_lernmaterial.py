@@ -316,12 +316,17 @@ def markiert_brl(zeile):
     teile = zeile.split('^')
     if len(teile) % 2 == 0:
         fehler_melden('Marken ohne Gegenstück: %r' % zeile)
+    # Each piece is translated with the print characters around it in the
+    # line as first shown, so that a capital letter in a mark is not taken
+    # for one standing alone.
+    gezeigt = [t if i % 2 == 0 else t.split('\\')[0] for i, t in enumerate(teile)]
     out = []
     for i, teil in enumerate(teile):
+        davor, danach = ''.join(gezeigt[:i]), ''.join(gezeigt[i + 1:])
         if i % 2 == 0:
-            out.append(braille.brl(teil))
+            out.append(braille.brl(teil, davor, danach))
         else:
-            out.append('^' + '\\'.join(braille.brl(a) for a in teil.split('\\')) + '^')
+            out.append('^' + '\\'.join(braille.brl(a, davor, danach) for a in teil.split('\\')) + '^')
     return ''.join(out)
 
 
@@ -583,6 +588,15 @@ def pruefe_regeln():
     every line of the BraillePad texts."""
     n = 0
     for name, (typ, recs) in sorted(dateien.items()):
+        if typ == 'DT_Lernzeichen':
+            # A learning character that is a capital letter is drilled
+            # standing alone: dots 4 5 in front, like any capital alone.
+            for r in recs:
+                if len(r[1]) == 1 and r[1].isupper():
+                    for f in braille.deutsche_regeln_pruefen(r[1], braille.cells(r[0])):
+                        fehler_melden('%s: "%s": %s' % (name, r[1], f))
+                    n += 1
+            continue
         if typ not in ('DT_Woerterliste', 'DT_Saetzeliste', 'DT_Lueckentext', 'DT_Fehlersuche', 'DT_Brueckenwoerter'):
             continue
         for r in recs:

@@ -21,6 +21,23 @@ Braille forms use the characters of share/Data/BrlUniChar.txt: the letters,
 character for each contraction (ŕ er, ń en, ...; the table's header lists
 them). A one-cell word is written with the letter or group whose cell it is
 (und u, das d, ist >). Every file is UTF-8 with byte-order mark and CR LF.
+
+Kurzschrift is not Vollschrift with contractions added: the cells of c, q, x,
+y and ß are contractions there (en, ll, mm, el, ss), so these letters always
+take the letter sign, dot 6 ("'" in braille forms: Taxi $ta'xi), and so does
+a letter standing alone, because a cell alone is a word (u is und, 'u the
+letter u). The introduction teaches this before the first contraction that
+takes one of those cells. The course follows liblouis here with one
+exception, where it keeps the German rule: liblouis leaves the letter sign
+out before a full stop ("ein a." comes out as a-full stop, which reads
+"aber."); see nach_regel().
+
+A cell standing alone is a word. So a drill that shows cells one by one
+(reading, typing or finding single cells) only ever shows the one-cell words,
+each as the word liblouis writes alone; a contraction is drilled inside
+words (finding it in words, typing it into a gap of a word). Tables name
+each contraction beside its cell. check_einzelzellen() holds the drills to
+this.
 """
 
 import ctypes
@@ -133,13 +150,13 @@ STUFEN = [
         ],
     },
     {
-        'name': 'be ver ung heit keit lich', 'titel': 'be-, ver-, -ung, -heit, -keit und -lich',
+        'name': 'be ver ung heit keit lich', 'titel': 'be, ver, ung, heit, keit und lich',
         'kuerzungen': [
             ('ḃ', 'be', 'Besuch', 'ein b eine Reihe tiefer, wie das Semikolon'),
             ('ṽ', 'ver', 'verkaufen', 'dieselbe Zelle wie der Bindestrich'),
-            ('ú', 'ung', 'Wohnung', 'am Wortende dieselbe Zelle wie u'),
-            ('ĥ', 'heit', 'Freiheit', 'am Wortende dieselbe Zelle wie h'),
-            ('ǩ', 'keit', 'Kleinigkeit', 'am Wortende dieselbe Zelle wie k'),
+            ('ú', 'ung', 'Wohnung', 'im Wort dieselbe Zelle wie u'),
+            ('ĥ', 'heit', 'Freiheit', 'im Wort dieselbe Zelle wie h'),
+            ('ǩ', 'keit', 'Kleinigkeit', 'im Wort dieselbe Zelle wie k'),
             ('ł', 'lich', 'fröhlich', 'die Punkte 4, 5 und 6'),
         ],
     },
@@ -197,6 +214,9 @@ def pieces(text):
         if c.startswith(CAPITAL) and letters[:1].isupper() and len(c) > 1:
             out.append(('$', CAPITAL))
             c = c[1:]
+        elif c.startswith(CAPS_WORD_CELL) and len(letters) == 1 and letters.isupper() and len(c) > 1:
+            out.append(('\u2191', CAPS_WORD_CELL))  # a capital letter standing alone
+            c = c[1:]
         low = letters.lower()
         if (low, c) in _STANDIN:
             out.append((low, c))
@@ -212,16 +232,45 @@ def pieces(text):
     return cells, out
 
 
+LETTER_SIGN_CELL = '\u2820'
+CAPS_WORD_CELL = '\u2818'
+
+
+def nach_regel(text, cells):
+    """liblouis's cells of text with the letter sign the German rule asks for
+    and liblouis leaves out: before a small letter standing alone as a word
+    and followed by a full stop ("ein a." is a-full stop in liblouis, which
+    reads "aber."; the rule writes dot 6 before the a there as well)."""
+    woerter = text.split(' ')
+    zellen = cells.split('\u2800')
+    if len(woerter) != len(zellen):
+        return cells
+    out = []
+    for w, z in zip(woerter, zellen):
+        vorn, kern, _ = braille._split(w)
+        if (len(kern) == 1 and kern.islower() and LETTER_SIGN_CELL not in z
+                and kern not in braille.BUCHSTABENZEICHEN_BUCHSTABEN):
+            z = z[:len(vorn)] + LETTER_SIGN_CELL + z[len(vorn):]
+        out.append(z)
+    return '\u2800'.join(out)
+
+
 def stufe_und_brl(text):
     """The step from which the text can be written, its braille form and the
     contractions it uses; raises Fehler when a piece is none the course teaches."""
     cells, ps = pieces(text)
+    regel = nach_regel(text, cells)
     stufe = 0
     brl = []
     used = set()
     for letters, c in ps:
-        if letters == '$' or letters == ' ':
+        if letters in ('$', '\u2191', ' '):
             brl.append(letters)
+        elif (len(letters) == 1 and c == LETTER_SIGN_CELL + TABLE.get(letters, '')
+              and letters.isalpha()):
+            # the letter sign: c q x y ß always, any letter standing alone;
+            # taught in the introduction, before every contraction
+            brl.append("'" + letters)
         elif letters in BASE and BASE[letters] == c:
             brl.append(letters)
         elif letters in _VOLL and _VOLL[letters][1] == c:
@@ -235,9 +284,23 @@ def stufe_und_brl(text):
         else:
             raise Fehler('%r: liblouis schreibt %r als %s, das lehrt der Kurs nicht' % (text, letters, c))
     brl = ''.join(brl)
-    if braille.cells(brl) != cells:
+    if regel != cells:
+        # the letter sign liblouis leaves out before a full stop (nach_regel)
+        bw = brl.split(' ')
+        for n, w in enumerate(text.split(' ')):
+            vorn, kern, _ = braille._split(w)
+            if len(kern) == 1 and kern.islower() and "'" not in bw[n]:
+                bw[n] = bw[n][:len(vorn)] + "'" + bw[n][len(vorn):]
+        brl = ' '.join(bw)
+    if braille.cells(brl) != regel:
         raise Fehler('%r: %s ergibt %s, liblouis %s' % (text, brl, braille.cells(brl), cells))
+    GEPRUEFT.update(brl.split(' '))
     return stufe, brl, used
+
+
+# Every braille word that stufe_und_brl has made (and so checked against
+# liblouis); braille in lesson texts must be one of them (check_klammern).
+GEPRUEFT = set()
 
 
 # --- words and sentences ------------------------------------------------------
@@ -274,7 +337,9 @@ WOERTER = [
        Heizung Rechnung Ordnung Lösung Kreuzung Wanderung Erinnerung Übung
        Sammlung Verpackung Beleuchtung Verabredung Freiheit Kindheit Sicherheit
        Schönheit Einheit Dunkelheit Kleinigkeit Höflichkeit Fröhlichkeit
-       Sauberkeit Heiterkeit besuchen bekannt beliebt beginnen bellen verkaufen
+       Sauberkeit Heiterkeit Betten Wohnungen Rechnungen Übungen Lösungen
+       Freiheiten Einheiten Kleinigkeiten Schönheiten fröhliche
+       besuchen bekannt beliebt beginnen bellen verkaufen
        verlieren vergessen verstehen verstecken verreisen fröhlich täglich
        gemütlich herzlich höflich ehrlich endlich köstlich deutlich ordentlich
        sportlich''',
@@ -332,6 +397,16 @@ SAETZE = [
     'Meine Eltern wohnen auf dem Land.',
     'Er hat den Schlüssel verloren.',
     'Das Wetter ist heute sehr schön.',
+    # every one-cell word stands in a sentence, as it is drilled alone
+    'Die Tür ist zu.',
+    'Das Buch ist von Anna.',
+    'Das ist so schön!',
+    'Wir gehen auch mit.',
+    'Magst du Tee oder Kaffee?',
+    'Im Sommer kann man baden.',
+    'Die Katze freut sich.',
+    'Jetzt regnet es.',
+    'Die Lampe hängt über dem Tisch.',
 ]
 
 # Connected texts: a title and its sentences; each is a text lesson and a
@@ -354,6 +429,12 @@ TEXTE = [
         'Das ist schön!',
     ]),
 ]
+
+# Words with c, q, x, y or ß and no contraction, for the introduction of the
+# letter sign; and letters standing alone.
+BUCHSTABENZEICHEN_WOERTER = '''Taxi Fuß Baby Yoga Hexe Straße Axt Pony Hobby Quiz Soße Spaß Gruß
+    süß heiß weiß Text Füße Jury Quatsch'''.split()
+BUCHSTABENZEICHEN_ALLEIN = ['u, x, a', 'd, ß, e']
 
 MAX_WORT = 12     # longest word, in cells (the lessons' MaxWortLen)
 MAX_ZEILE = 39    # a sentence with the leading space fits 40 cells
@@ -515,6 +596,12 @@ def brl_text(b):
     return '[' + b.replace('[', '[[').replace(']', ']]') + ']'
 
 
+def kb(text):
+    """The Kurzschrift of a print text for a bracket markup, as liblouis
+    writes it (checked)."""
+    return brl_text(stufe_und_brl(text)[1])
+
+
 TASTEN = {'1': 'F', '2': 'D', '3': 'S', '4': 'J', '5': 'K', '6': 'L'}
 TASTEN_HILFE = ('F, D und S sind die Punkte 1, 2 und 3, J, K und L die Punkte 4, 5 und 6. '
                 'Drücke die Tasten einer Zelle gleichzeitig.')
@@ -566,10 +653,13 @@ STUFEN_TEXT = [
     'ein g. Nur ach hat die Punkte 5 und 6. \\{liste} \\Kinder schreibst du {b2}, Hund {b3}, '
     'Garten {b4}, kalt {b5}, Dorf {b6}, gehen {b7} und Dach {b8}.',
     # step 5
-    'Häufige Wortanfänge und Wortenden haben eine eigene Zelle. Am Wortanfang: be ist ein b eine '
-    'Reihe tiefer, ver hat die Zelle des Bindestrichs. Am Wortende: ung hat die Zelle von u, heit '
-    'die von h und keit die von k, lich die Punkte 4, 5 und 6. \\{liste} \\Besuch schreibst du '
-    '{b1}, verkaufen {b2}, Wohnung {b3}, Freiheit {b4}, Kleinigkeit {b5} und fröhlich {b6}.',
+    'Häufige Wortanfänge und Wortenden haben eine eigene Zelle: be ist ein b eine Reihe tiefer, ver '
+    'hat die Zelle des Bindestrichs, ung hat die Zelle von u, heit die von h und keit die von k, lich '
+    'die Punkte 4, 5 und 6. \\{liste} \\Besuch schreibst du {b1}, verkaufen {b2}, Wohnung {b3}, '
+    'Freiheit {b4}, Kleinigkeit {b5} und fröhlich {b6}. \\Diese Kürzungen stehen nicht nur am '
+    'Wortanfang oder am Wortende, sondern auch mitten im Wort: Bett schreibst du {bbett}, Wohnungen '
+    '{bwohnungen}, Freiheiten {bfreiheiten} und Kleinigkeiten {bkleinigkeiten}. Auch dort sind '
+    'es Kürzungen, keine Buchstaben.',
 ]
 
 
@@ -582,8 +672,47 @@ def stufen_text(nr):
         if stufe > nr:
             raise Fehler('Das Beispiel %r für %s braucht Stufe %d' % (beispiel, letters, stufe))
         fill['b%d' % i] = brl_text(b)
-    fill['bsonne'] = brl_text(stufe_und_brl('Sonne')[1])
+    for wort in ('Sonne', 'Bett', 'Wohnungen', 'Freiheiten', 'Kleinigkeiten'):
+        stufe, b, _ = stufe_und_brl(wort)
+        if stufe > nr and '{b%s}' % wort.lower() in STUFEN_TEXT[nr - 1]:
+            raise Fehler('Das Beispiel %r braucht Stufe %d' % (wort, stufe))
+        fill['b' + wort.lower()] = brl_text(b)
     return STUFEN_TEXT[nr - 1].format(**fill)
+
+
+def buchstabenzeichen_records():
+    """(Lernzeichen, gap texts, error-search lines) of the letter sign: the
+    words as learning characters with a spoken hint, lines of three words
+    with the letter sign and its letter as the gap, and the same lines with
+    the letter sign left out of one word."""
+    lern, luecken, fehler = [], [], []
+    for w in BUCHSTABENZEICHEN_WOERTER:
+        stufe, b, _ = stufe_und_brl(w)
+        if stufe != 0 or b.count("'") != 1:
+            raise Fehler('%r (%s) gehört nicht zur Einführung des Buchstabenzeichens' % (w, b))
+        letter = b[b.index("'") + 1]
+        lern.append((b, w, '%s: Punkt 6, dann %s für %s' % (w, dots(letter), letter)))
+    zeilen = [', '.join(BUCHSTABENZEICHEN_WOERTER[i:i + 3]) for i in range(0, len(BUCHSTABENZEICHEN_WOERTER) - 2, 3)]
+    for n, z in enumerate(zeilen + BUCHSTABENZEICHEN_ALLEIN):
+        stufe, b, _ = stufe_und_brl(z)
+        if stufe != 0:
+            raise Fehler('%r braucht Kürzungen' % z)
+        worte = b.split(' ')
+        k = n % len(worte)
+        i = sum(len(x) + 1 for x in worte[:k]) + worte[k].index("'")
+        luecken.append((b[:i] + '^' + b[i:i + 2] + '^' + b[i + 2:], z, ''))
+        fehler.append((b[:i] + '^' + b[i + 1] + '^' + b[i + 2:], z, ''))
+    return lern, luecken, fehler
+
+
+def lueckentexte_im_wort(nr, wrecs):
+    """A gap for the first contraction of the step in each word of it."""
+    chars = {ch for ch, _, _, _ in kuerzungen(nr)}
+    out = []
+    for b, p, _ in wrecs:
+        i = min(i for i, c in enumerate(b) if c in chars)
+        out.append((b[:i] + '^' + b[i] + '^' + b[i + 1:], p, ''))
+    return out
 
 
 def build():
@@ -599,9 +728,21 @@ def build():
     basis = lernzeichen_basisschrift()
     voll = lernzeichen_vollschrift()
     dat('Basisschrift.dat', 'Buchstaben der Basisschrift', 'DT_Lernzeichen',
-        'Die Buchstaben und das Großschreibzeichen, wie du sie aus der Basisschrift kennst.', basis)
+        'Die Buchstaben und das Großschreibzeichen, wie du sie aus der Basisschrift kennst, so wie sie im '
+        'Wort stehen. \\c, q, x, y und ß fehlen: sie bekommen in der Kurzschrift immer das Buchstabenzeichen.',
+        basis)
     dat('Vollschrift.dat', 'Lautgruppen der Vollschrift', 'DT_Lernzeichen',
         'Die acht Lautgruppen der Vollschrift: \\au, eu, ei, äu, ie, ch, sch und st.', voll)
+    bz_lern, bz_luecken, bz_fehler = buchstabenzeichen_records()
+    dat('Buchstabenzeichen.dat', 'Wörter mit dem Buchstabenzeichen', 'DT_Lernzeichen',
+        'Wörter mit c, q, x, y oder ß: vor diesen Buchstaben steht in der Kurzschrift immer das '
+        'Buchstabenzeichen, Punkt 6.', bz_lern)
+    dat('Lueckentext_Buchstabenzeichen.dat', 'Buchstabenzeichen einsetzen', 'DT_Lueckentext',
+        'In jeder Zeile fehlt ein Buchstabe mit seinem Buchstabenzeichen; \\getippt werden Punkt 6 und der '
+        'Buchstabe.', bz_luecken)
+    dat('Fehlersuche_Buchstabenzeichen.dat', 'Fehlendes Buchstabenzeichen', 'DT_Fehlersuche',
+        'In jeder Zeile fehlt einem Buchstaben das Buchstabenzeichen. \\Die Druckform nennt die richtige Zeile.',
+        bz_fehler)
 
     k_files, w_files = [], []
     for nr, st in enumerate(STUFEN, 1):
@@ -611,6 +752,9 @@ def build():
             'Die Kürzungen %s, jede in einer Zelle.' % st['titel'], lernzeichen_kuerzungen(nr))
         dat(wname, 'Wörter mit ' + st['titel'], 'DT_Woerterliste',
             'Wörter in Kurzschrift mit %s; \\sie brauchen nur, was bis hier gelernt ist.' % st['titel'], woerter(nr))
+        dat('Lueckentext_%s.dat' % st['name'].replace(' ', '_'), 'Kürzungen im Wort: ' + st['titel'],
+            'DT_Lueckentext', 'Wörter, in denen eine Kürzung fehlt: %s. \\Getippt wird ihre Zelle.' % st['titel'],
+            lueckentexte_im_wort(nr, db[wname]))
         k_files.append(kname)
         w_files.append(wname)
 
@@ -649,6 +793,9 @@ def build():
     def lek(ordner, datei, titel, typ, beschreibung, punkte, keyboard, settings):
         files['%s/%s.lek' % (ordner, datei)] = lesson(titel, typ, beschreibung, punkte, keyboard, settings)
         lessons.append((ordner, datei + '.lek'))
+        lektionen.append(('%s/%s.lek' % (ordner, datei), typ, beschreibung, dict(settings)))
+
+    lektionen = []  # (file, type, description, settings), for the checks below
 
     o = '01 Einfuehrung'
     lek(o, '01 Willkommen', '01 Willkommen zur Kurzschrift', 'AT_Text',
@@ -656,8 +803,11 @@ def build():
         [('Text', 'Willkommen zur Kurzschrift! \\Die Kurzschrift ist die Blindenschrift, in der die meisten Bücher '
           'und Zeitschriften gedruckt werden. Sie spart Platz: häufige Buchstabenfolgen, Silben und Wörter '
           'stehen in einer einzigen Zelle. \\Du kennst schon die Basisschrift und die Lautgruppen der Vollschrift. '
-          'Beides gilt weiter: Jeder Buchstabe hat seine Zelle, au, eu, ei, äu, ie, ch, sch und st haben ihre '
-          'eigene, und vor einem Großbuchstaben steht das Großschreibzeichen. \\Dieser Kurs lehrt die häufigsten '
+          'Die Lautgruppen au, eu, ei, äu, ie, ch, sch und st behalten ihre Zelle, und vor einem großen '
+          'Anfangsbuchstaben steht das Großschreibzeichen. \\Aber die Kurzschrift ist nicht einfach Vollschrift '
+          'mit Kürzungen dazu: Die Zellen von c, q, x, y und ß sind hier Kürzungen. Als Buchstaben bekommen sie '
+          'darum immer das Buchstabenzeichen, Punkt 6, davor, und ebenso jeder Buchstabe, der allein steht. '
+          'Das lernst du gleich in dieser Einführung. \\Dieser Kurs lehrt die häufigsten '
           'Kürzungen in kleinen Schritten: zuerst Lautgruppen wie er, en und ein, dann doppelte Mitlaute wie ll '
           'und ss, weitere Lautgruppen, Vorsilben und Nachsilben wie be- und -ung und zuletzt Wörter, die in '
           'einer Zelle stehen, wie und, das und ist. \\Jedes Wort und jeder Satz braucht nur, was du bis dahin '
@@ -668,9 +818,49 @@ def build():
         '[_] sch und [>] st. Sie gelten in der Kurzschrift weiter. \\Lies die Tabelle Zeile für Zeile und '
         'drücke dann die Eingabetaste.', 1, 0,
         [('Lernzeichendateien', 'Vollschrift.dat'), ('Datenzufall', '1'), ('Wiederholungen', '1')])
+    taxi, fuss = bz_lern[0], bz_lern[1]
+    lek(o, '03 Buchstabenzeichen', '03 Das Buchstabenzeichen', 'AT_Text',
+        'Warum c, q, x, y und ß und ein Buchstabe allein in der Kurzschrift Punkt 6 davor bekommen. \\Lies den '
+        'Text Zeile für Zeile. Mit der Eingabetaste geht es weiter.', 1, 0,
+        [('Text', 'In der Basisschrift hat jeder Buchstabe seine Zelle, und eine Zelle ist immer ein Buchstabe. In '
+          'der Kurzschrift gilt das nicht mehr. \\Die Zellen von c, q, x, y und ß sind hier Kürzungen: [c] '
+          'ist en, [q] ist ll, [x] ist mm, [y] ist el und [ß] ist ss. Du lernst sie in den nächsten Bereichen. '
+          '\\Meinst du den Buchstaben, setzt du das Buchstabenzeichen davor: Punkt 6, die Taste L. Es steht '
+          'vor c, q, x, y und ß in jedem Wort: Taxi schreibst du %s, Fuß %s, Baby %s und Quiz %s. \\Nur in '
+          'ch, sch und ck ist das c Teil einer Lautgruppe oder Kürzung und bekommt kein Buchstabenzeichen: '
+          '%s Kuchen. \\Auch ein Buchstabe, der allein steht, bekommt das Buchstabenzeichen, denn eine Zelle '
+          'allein ist in der Kurzschrift ein ganzes Wort: [u] allein heißt und, %s ist der Buchstabe u. Die '
+          'Buchstaben u, x und a allein schreibst du %s. \\Ein großer Buchstabe allein hat wie in der '
+          'Basisschrift die Punkte 4 und 5 davor; ist es c, q, x oder y, folgt das Buchstabenzeichen: '
+          'Typ C ist %s.'
+          % (brl_text(taxi[0]), brl_text(fuss[0]), kb('Baby'), kb('Quiz'), kb('Kuchen'), kb('u'),
+             kb('u, x, a'), kb('Typ C')))])
+    lek(o, '04 Buchstabenzeichen lesen', '04 Wörter mit Buchstabenzeichen lesen', 'AT_ZeichenLesen',
+        'Lies die Wörter mit c, q, x, y und ß. Vor jedem dieser Buchstaben steht Punkt 6, zum Beispiel %s %s '
+        'und %s %s. \\Drücke die Eingabetaste für die nächste Zeile.'
+        % (brl_text(taxi[0]), taxi[1], brl_text(fuss[0]), fuss[1]), 2, 0,
+        [('Lernzeichendateien', 'Buchstabenzeichen.dat'), ('Leerzeichen', '2'), ('Wiederholungen', '5'),
+         ('Zeitfaktor', '0')])
+    lek(o, '05 Buchstabenzeichen tippen', '05 Wörter mit Buchstabenzeichen tippen', 'AT_ZeichenTippen',
+        'Tippe das genannte Wort in Kurzschrift, mit Punkt 6 vor c, q, x, y und ß: %s schreibst du %s. '
+        'Vor einen großen Anfangsbuchstaben setzt du das Großschreibzeichen: J und L. \\%s \\Drücke zum '
+        'Prüfen die Eingabetaste.' % (taxi[1], brl_text(taxi[0]), TASTEN_HILFE), 3, 1,
+        [('Lernzeichendateien', 'Buchstabenzeichen.dat'), ('MaxLernzeichenAnzahl', '1'), ('ZeigeNormaltext', '1'),
+         ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+    lek(o, '06 Buchstabenzeichen einsetzen', '06 Buchstabenzeichen einsetzen', 'AT_Lueckentext',
+        'In jeder Zeile fehlt einem Wort ein Buchstabe mit seinem Buchstabenzeichen; die Lücke steht zwischen '
+        'eckigen Klammern. \\Tippe Punkt 6 und dann den Buchstaben hinein: fehlt in Taxi das x, tippst du '
+        '%s, erst L, dann F, S, J und L. \\Mit Steuerung und Pfeil nach rechts kommst du zur nächsten Lücke. '
+        'Drücke zum Prüfen die Eingabetaste.' % kb('x'), 3, 1,
+        [('Lueckentextdateien', 'Lueckentext_Buchstabenzeichen.dat'), ('Wiederholungen', '6'),
+         ('Zeitfaktor', '0')])
+    lek(o, '07 Buchstabenzeichen fehlt', '07 Fehlendes Buchstabenzeichen finden', 'AT_Fehlersuche',
+        'In jeder Zeile fehlt einem Buchstaben das Buchstabenzeichen, wie in [$taxi] statt %s Taxi: ohne '
+        'Punkt 6 wäre das x die Kürzung mm. \\Gehe auf die falsche Stelle und drücke die Leertaste.'
+        % brl_text(taxi[0]), 3, 0,
+        [('Fehlersuchedateien', 'Fehlersuche_Buchstabenzeichen.dat'), ('Wiederholungen', '6'),
+         ('Zeitfaktor', '0')])
 
-    finden = {1: 'AT_ZeichenFinden', 2: 'AT_WortFinden', 3: 'AT_WortFinden', 4: 'AT_ZeichenFinden',
-              5: 'AT_ZeichenInWortFinden'}
     for nr, st in enumerate(STUFEN, 1):
         o = STUFEN_ORDNER[nr - 1]
         ks = kuerzungen(nr)
@@ -683,7 +873,8 @@ def build():
             'Was die Kurzschrift mit %s macht, und Merkhilfen für die Zellen. \\Lies den Text Zeile für Zeile. '
             'Mit der Eingabetaste geht es weiter.' % t, 2, 0, [('Text', stufen_text(nr))])
         lek(o, '02 Schnellkurs', '02 Schnellkurs: ' + t, 'AT_Schnellkurs',
-            'Die Tabelle zeigt %s: zuerst die Zelle, dann ihre Punkte, dann die Kürzung. \\Lies sie Zeile für '
+            'Die Tabelle zeigt %s: zuerst die Zelle, dann ihre Punkte, dann die Kürzung. Diese Bedeutung hat '
+            'die Zelle im Wort; allein stehend ist eine Zelle ein ganzes Wort. \\Lies die Tabelle Zeile für '
             'Zeile und drücke dann die Eingabetaste.' % aufzaehlung(['%s [%s]' % (l, c) for c, l, _, _ in ks]),
             2, 0, [('Lernzeichendateien', kf), ('Datenzufall', '0'), ('Wiederholungen', '1')])
         lek(o, '03 Kuerzungen und Woerter', '03 Kürzungen und Wörter: ' + t, 'AT_BuchstabenLernen',
@@ -692,16 +883,26 @@ def build():
             [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
              ('Datenzufall', '1'), ('Leerzeichen', '2'), ('MaxWortAnzahl', '4'), ('MinWortLen', '2'),
              ('MaxWortLen', str(MAX_WORT)), ('Wiederholungen', '3')])
-        lek(o, '04 Kuerzungen lesen', '04 Kürzungen lesen: ' + t, 'AT_ZeichenLesen',
-            'Lies die Zeile Zelle für Zelle und sage dir jede Kürzung vor: %s. \\Drücke die Eingabetaste für '
-            'die nächste Zeile.' % ', '.join('[%s] %s' % (c, l) for c, l, _, _ in ks), 3, 0,
-            [('Lernzeichendateien', kf), ('Leerzeichen', '1'), ('Wiederholungen', '5'), ('Zeitfaktor', '0')])
-        lek(o, '05 Kuerzungen tippen', '05 Kürzungen tippen: ' + t, 'AT_ZeichenTippen',
-            'Tippe die genannte Kürzung mit der Brailletastatur so oft, wie die Aufgabe sagt. \\%s \\%s. '
-            '\\Drücke zum Prüfen die Eingabetaste.'
-            % (TASTEN_HILFE, '. '.join('%s [%s]: %s' % (l, c, tasten(c)) for c, l, _, _ in ks)), 4, 1,
-            [('Lernzeichendateien', kf), ('MaxLernzeichenAnzahl', '3'), ('ZeigeNormaltext', '1'),
-             ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+        # A cell alone is a word: the contractions are found and typed inside
+        # words, never drilled as cells on their own.
+        chars = [c for c, _, _, _ in ks]
+        ende = [r for r in wrecs if r[0][-1] in chars] or wrecs
+        lek(o, '04 Kuerzung im Wort finden', '04 Kürzung im Wort finden: ' + t, 'AT_ZeichenInWortFinden',
+            'Die Aufgabe nennt eine Kürzung und ihren Platz im Wort: am Beginn, in der Mitte oder am Ende. '
+            'Heißt es %s am Ende, suchst du Wörter wie %s %s. \\Gehe auf jedes passende Wort und drücke die '
+            'Leertaste.' % (_BUCHSTABEN_VON[ende[0][0][-1]], brl_text(ende[0][0]), ende[0][1]), 4, 0,
+            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
+             ('Leerzeichen', '1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
+             ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+        lf = 'Lueckentext_%s.dat' % st['name'].replace(' ', '_')
+        lb, lp, _ = db[lf][0]
+        lk = lb[lb.index('^') + 1]
+        lek(o, '05 Kuerzungen im Wort tippen', '05 Kürzungen im Wort tippen: ' + t, 'AT_Lueckentext',
+            'In jedem Wort fehlt eine Kürzung; die Lücke steht zwischen eckigen Klammern. \\Tippe mit der '
+            'Brailletastatur die Zelle der Kürzung hinein: fehlt in %s das %s, tippst du %s mit %s. \\%s '
+            '\\Mit Steuerung und Pfeil nach rechts kommst du zur nächsten Lücke. Drücke zum Prüfen die '
+            'Eingabetaste.' % (lp, _BUCHSTABEN_VON[lk], brl_text(lk), tasten(lk), TASTEN_HILFE), 4, 1,
+            [('Lueckentextdateien', lf), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
         lek(o, '06 Woerter lesen', '06 Wörter lesen: ' + t, 'AT_WortLesen',
             'Lies die Wörter der Zeile in Kurzschrift, zum Beispiel %s. \\Drücke die Eingabetaste für die '
             'nächste Zeile.' % beispiele(wrecs[4:], 3), 4, 0,
@@ -715,33 +916,13 @@ def build():
             [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
              ('MaxWortAnzahl', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'),
              ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        typ = finden[nr]
-        if typ == 'AT_ZeichenFinden':
-            fueller = basis + voll
-            check_cells_apart(db[kf], fueller, kf)
-            lek(o, '08 Kuerzung finden', '08 Kürzung finden: ' + t, typ,
-                'Die Aufgabe nennt eine Kürzung, die Zeile darunter mischt sie unter Buchstaben und Lautgruppen. '
-                '\\Gehe mit den Pfeiltasten auf jede Zelle der gesuchten Kürzung und drücke dort die Leertaste.',
-                4, 0, [('Lernzeichendateien', kf), ('Gelerntzeichendateien', 'Basisschrift.dat ^ Vollschrift.dat'),
-                       ('Leerzeichen', '1.1'), ('MaxLernzeichenAnzahl', '3'), ('ZeigeNormaltext', '1'),
-                       ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        elif typ == 'AT_WortFinden':
-            lek(o, '08 Woerter finden', '08 Wörter finden: ' + t, typ,
-                'Die Aufgabe nennt ein Wort in Druckschrift. Suche es in der Zeile darunter, die in Kurzschrift '
-                'geschrieben ist. \\Gehe auf jedes Vorkommen des Wortes und drücke die Leertaste.', 5, 0,
-                [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-                 ('Sperrdruck', '0'), ('Leerzeichen', '1.1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'),
-                 ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'),
-                 ('Zeitfaktor', '0')])
-        else:
-            ende = [r for r in wrecs if r[0].endswith('ú')][0]
-            lek(o, '08 Kuerzung im Wort', '08 Vorsilbe oder Nachsilbe im Wort finden', typ,
-                'Die Aufgabe nennt eine Kürzung und ihren Platz im Wort: am Beginn, in der Mitte oder am Ende. '
-                'Heißt es ung am Ende, suchst du Wörter wie %s %s. \\Gehe auf jedes passende Wort und drücke die '
-                'Leertaste.' % (brl_text(ende[0]), ende[1]), 5, 0,
-                [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-                 ('Leerzeichen', '1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
-                 ('ZeigeNormaltext', '0'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+        lek(o, '08 Woerter finden', '08 Wörter finden: ' + t, 'AT_WortFinden',
+            'Die Aufgabe nennt ein Wort in Druckschrift. Suche es in der Zeile darunter, die in Kurzschrift '
+            'geschrieben ist. \\Gehe auf jedes Vorkommen des Wortes und drücke die Leertaste.', 5, 0,
+            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
+             ('Sperrdruck', '0'), ('Leerzeichen', '1.1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'),
+             ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'),
+             ('Zeitfaktor', '0')])
 
     # --- one-cell words
     for nr, (o, kwf, kw, liste) in enumerate(
@@ -755,7 +936,8 @@ def build():
         if zwei:
             text += (' \\Einige Wörter stehen in zwei Zellen: %s.' % ', '.join('[%s] %s' % (c, w) for c, w in zwei))
         text += (' \\Dieselbe Zelle mitten in einem Wort ist ein Buchstabe oder eine Kürzung: [u] allein heißt und, '
-                 '[$hūd] ist Hund.')
+                 'in %s Mutter ist sie der Buchstabe u. Den Buchstaben allein schreibst du mit dem '
+                 'Buchstabenzeichen: %s.' % (kb('Mutter'), kb('u')))
         lek(o, '01 Einfuehrung', '01 Einführung: Kurzwörter' + (' 1' if nr == 1 else ' 2'), 'AT_Text',
             'Wörter in einer Zelle. \\Lies den Text Zeile für Zeile. Mit der Eingabetaste geht es weiter.', 3, 0,
             [('Text', text)])
@@ -818,7 +1000,7 @@ def build():
             braille.cells(b).replace('\u2800', ' ') + '\r\n' for b in [stufe_und_brl(titel)[1]] + [r[0] for r in recs])
     lek(o, '%02d Geschafft' % (5 + len(texte)), '%02d Geschafft!' % (5 + len(texte)), 'AT_Text',
         'Der Abschluss des Kurses. \\Lies den Text. Mit der Eingabetaste geht es weiter.', 8, 0,
-        [('Text', '[$gut gemacht!] \\Du kennst jetzt die häufigsten Kürzungen der Kurzschrift: Lautgruppen, '
+        [('Text', kb('Gut gemacht!') + ' \\Du kennst jetzt die häufigsten Kürzungen der Kurzschrift: Lautgruppen, '
           'doppelte Mitlaute, Vorsilben, Nachsilben und Kurzwörter. \\Die Kurzschrift hat noch viele weitere '
           'Kürzungen. Lies jeden Tag ein wenig, zum Beispiel die Texte im BraillePad, und wiederhole die '
           'Lektionen, so oft du möchtest.')])
@@ -845,7 +1027,100 @@ def build():
            '[FILES]']
     sam += ['File=%s\\%s' % (o, f) for o, f in lessons]
     files['Sammellektionen/Kurzschrift_erste_Kuerzungen.sam'] = text_file(sam)
+    check_regeln(db)
+    check_einzelzellen(lektionen, db)
+    check_klammern(lektionen, db)
     return files, db
+
+
+def check_regeln(db):
+    """The German rules that do not rest on liblouis (braille.deutsche_regeln_pruefen)
+    and the letter sign of Kurzschrift (braille.buchstabenzeichen_pruefen) on
+    every record: words, sentences, gap texts as filled in, the right form of
+    every error-search line, and every learning character written in more
+    than one cell (a word). A learning character of one cell is a sign whose
+    print form is its name or meaning."""
+    fehler = []
+    for name, recs in sorted(db.items()):
+        for b, p, _ in recs:
+            if name.startswith('Fehlersuche'):
+                b = stufe_und_brl(p)[1]
+            b = b.replace('^', '')
+            zellen = braille.cells(b)
+            if name.startswith(('Woerter', 'Saetze', 'Lueckentext', 'Fehlersuche')):
+                f = braille.deutsche_regeln_pruefen(p, zellen) + braille.buchstabenzeichen_pruefen(p, zellen)
+            elif len(zellen) > 1:
+                f = braille.buchstabenzeichen_pruefen(p, zellen)
+            else:
+                f = []
+            fehler += ['%s: %s ^ %s: %s' % (name, b, p, x) for x in f]
+    if fehler:
+        raise Fehler('Gegen die deutschen Regeln:\n' + '\n'.join(fehler))
+
+
+# Drills that show the cells of their learning characters one by one.
+EINZELZELLEN_TYPEN = ('AT_ZeichenLesen', 'AT_ZeichenTippen', 'AT_ZeichenFinden', 'AT_VerstecktesZeichen')
+
+
+def check_einzelzellen(lektionen, db):
+    """A cell standing alone is a word. Every learning character of one cell
+    that a drill shows alone must be the word liblouis writes with that one
+    cell (und u, not en ń), and no cell is drilled alone with two meanings.
+    A drill that finds a contraction in words names it in print
+    (ZeigeNormaltext=1), so that its cell is not shown alone either. And
+    each word drilled alone stands in a sentence of the course, written with
+    that one cell."""
+    bedeutung = {}
+    in_saetzen = set()  # (word, its cells without a capital sign) of every sentence
+    for name in ('Saetze.dat', 'Saetze_Kurzwoerter_1.dat'):
+        for b, p, _ in db[name]:
+            for zw, pw in zip(braille.cells(b).split('\u2800'), p.split(' ')):
+                vorn, kern, hinten = braille._split(pw)
+                z = zw[len(vorn):len(zw) - len(hinten)]
+                in_saetzen.add((kern.lower(), z[1:] if z.startswith(CAPITAL) else z))
+    for datei, typ, _, settings in lektionen:
+        if typ == 'AT_ZeichenInWortFinden' and settings.get('ZeigeNormaltext') != '1':
+            raise Fehler('%s: zeigt die gesuchte Kürzung als Zelle allein; ZeigeNormaltext=1 fehlt' % datei)
+        if typ not in EINZELZELLEN_TYPEN:
+            continue
+        for name in settings['Lernzeichendateien'].split(' ^ '):
+            for b, p, _ in db[name]:
+                zelle = braille.cells(b)
+                if len(zelle) != 1:
+                    continue
+                if louis_translate(p)[0] != zelle:
+                    raise Fehler('%s: %s allein ist nicht das Wort %r (liblouis: %s)'
+                                 % (datei, zelle, p, louis_translate(p)[0]))
+                if (p.lower(), zelle) not in in_saetzen:
+                    raise Fehler('%s: das Wort %r steht in keinem Satz als %s allein' % (datei, p, zelle))
+                if bedeutung.setdefault(zelle, p) != p:
+                    raise Fehler('%s: %s allein heißt hier %r, anderswo %r' % (datei, zelle, p, bedeutung[zelle]))
+
+
+# Braille in lesson texts that is wrong on purpose, with the reason.
+FALSCH_GEZEIGT = {
+    '$wassŕ': 'die ausgeschriebene Fassung, die das Fehlersuchen zeigt',
+    '$taxi': 'Taxi ohne Buchstabenzeichen, wie es das Fehlersuchen zeigt',
+}
+
+
+def check_klammern(lektionen, db):
+    """Every braille word in square brackets of a description or text that is
+    longer than one sign is one that stufe_und_brl made, so liblouis has
+    checked it: a word written letter by letter (gemacht with the cell of en
+    for c) cannot slip into a text."""
+    import re
+    bekannt = set(GEPRUEFT) | set(FALSCH_GEZEIGT)
+    for recs in db.values():
+        for b, _, _ in recs:
+            if '^' not in b:
+                bekannt.update(b.split(' '))
+    for datei, _, beschreibung, settings in lektionen:
+        for text in (beschreibung, settings.get('Text', '')):
+            for m in re.finditer(r'\[((?:[^\[\]]|\[\[|\]\])*)\]', text.replace('[[', '\x01').replace(']]', '\x02')):
+                for wort in m.group(1).split(' '):
+                    if len(wort) > 1 and wort not in bekannt:
+                        raise Fehler('%s: [%s] ist keine geprüfte Kurzschrift' % (datei, wort))
 
 
 def umlaute_weg(t):
@@ -867,7 +1142,8 @@ def check_liblouis(db):
             elif name.startswith('Fehlersuche'):
                 pairs.append((stufe_und_brl(p)[1], p))
     louis = braille.liblouis([p for _, p in pairs], LIBLOUIS_TABLE)
-    bad = ['%s ^ %s: %s / %s' % (b, p, braille.cells(b), l) for (b, p), l in zip(pairs, louis) if braille.cells(b) != l]
+    bad = ['%s ^ %s: %s / %s' % (b, p, braille.cells(b), l) for (b, p), l in zip(pairs, louis)
+           if braille.cells(b) != nach_regel(p, l)]
     if bad:
         raise Fehler('Brailleformen weichen von liblouis ab:\n' + '\n'.join(bad))
     return len(pairs)
@@ -896,6 +1172,19 @@ def main(argv):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)
+    # Lessons and data files of an older build that this one no longer makes
+    # would still be loaded by the program.
+    alt = []
+    for wurzel, _, namen in os.walk(ZIEL):
+        for datei in namen:
+            rel = os.path.relpath(os.path.join(wurzel, datei), ZIEL).replace(os.sep, '/')
+            if rel.endswith(('.lek', '.dat')) and rel not in files:
+                alt.append(rel)
+    for rel in sorted(alt):
+        if pruefen:
+            differ.append(rel + ' (nicht mehr erzeugt)')
+        else:
+            os.remove(os.path.join(ZIEL, rel))
     if differ:
         print('Anders als auf der Platte: %s' % ', '.join(differ), file=sys.stderr)
         return 1

@@ -473,9 +473,24 @@ BEREICH_6 = dict(
           'Danach bedeuten die Zeichen a bis j die Ziffern: a ist 1, b ist 2, c ist 3 und so weiter, '
           'i ist 9 und j ist 0. \\ '
           'So ist [#1] die Zahl 1, [#12] die Zahl 12 und [#2025] die Zahl 2025. \\ '
-          'Das Zahlzeichen gilt für alle Ziffern, die direkt folgen. Ein Leerzeichen beendet die Zahl.'),
+          'Das Zahlzeichen gilt für alle Ziffern, die direkt folgen. Ein Leerzeichen beendet die Zahl. \\ '
+          'Ein Komma oder ein Punkt zwischen Ziffern beendet die Zahl nicht: danach kommt kein neues '
+          'Zahlzeichen. \\ '
+          'Preise mit Komma: 2,50 Euro schreibst du [#2,50 euro]. Das Komma hat wie immer Punkt 2. \\ '
+          'Uhrzeiten mit Punkt: 7.30 Uhr ist [#7.30 uhr]. Der Punkt hat wie immer Punkt 3. \\ '
+          'Daten mit Punkten: der 24.12. ist [#24.12.], der 2.4.1990 ist [#2.4.1990]. \\ '
+          'Ordnungszahlen wie im 3. Mai haben den Punkt direkt nach der Zahl: [#3. mai]. \\ '
+          'Telefonnummern stehen in Gruppen. Nach jedem Leerzeichen beginnt eine neue Zahl, also '
+          'bekommt jede Gruppe ihr Zahlzeichen: 0711 234567 ist [#0711 #234567]. \\ '
+          'Folgt auf eine Zahl direkt ein Buchstabe a bis j, würde er als Ziffer gelesen. Darum steht '
+          'Punkt 6 davor, dieselbe Zelle wie der Apostroph: die Hausnummer 5b ist [#5\'b], das Zimmer 12a '
+          'ist [#12\'a]. Die Buchstaben k bis z brauchen den Punkt 6 nicht, sie sind keine Ziffern.'),
         L(2, 'Zahlzeichen und Ziffern', 'Zahlzeichen und Ziffern', 'AT_BuchstabenLernen', 2,
           'Das Zahlzeichen [#] und die Ziffern. Darunter stehen Zahlen zum Lesen, zum Beispiel [#10]. \\ '
+          'Auch Preise, Uhrzeiten, Daten und Hausnummern sind dabei. Nach einem Komma oder Punkt zwischen '
+          'Ziffern geht die Zahl ohne neues Zahlzeichen weiter: [#3,50] ist der Preis 3,50, [#7.30] die '
+          'Uhrzeit 7.30, [#1.5.] der 1.5. als Datum. Vor einem Buchstaben a bis j direkt nach der Zahl '
+          'steht Punkt 6: [#5\'b] ist die Hausnummer 5b. \\ '
           'Mit der Eingabetaste geht es weiter.',
           Lernzeichendateien=[ZZ, ZIF], Gelerntzeichendateien=BUCHSTABEN + SATZZEICHEN,
           Woerterdateien=[WZ], MaxWortAnzahl=5, Wiederholungen=3),
@@ -513,7 +528,10 @@ BEREICH_6 = dict(
           Lernzeichendateien=[ZIF], Gelerntzeichendateien=[ZZ] + BUCHSTABEN + SATZZEICHEN, Woerterdateien=[WZ], MinWortLen=3,
           MaxWortLen=5, ZeigeNormaltext=1, Wiederholungen=5),
         L(11, 'Saetze mit Zahlen lesen', 'Sätze mit Zahlen lesen', 'AT_SatzLesen', 3,
-          'Lies kurze Sätze mit Zahlen, zum Beispiel [#4 und #5 sind #9.] \\ ' + WEITER,
+          'Lies kurze Sätze mit Zahlen, zum Beispiel [#4 und #5 sind #9.] \\ '
+          'Neu sind Ordnungszahlen und Telefonnummern. Eine Ordnungszahl hat den Punkt direkt nach der '
+          'Zahl: der 3. Mai ist [der #3. mai]. Eine Telefonnummer steht in Gruppen, und jede Gruppe '
+          'bekommt ihr Zahlzeichen, denn das Leerzeichen beendet die Zahl: [#030 #987654]. \\ ' + WEITER,
           Lernzeichendateien=BUCHSTABEN + SATZZEICHEN + [ZZ, ZIF], Saetzedateien=[S6], Wiederholungen=8),
         L(12, 'Saetze mit Zahlen tippen', 'Sätze mit Zahlen tippen', 'AT_SatzTippen', 5,
           'Der Satz wird angesagt und gezeigt. Tippe ihn; vor jeder Zahl steht das Zahlzeichen. \\ '
@@ -528,37 +546,45 @@ BEREICH_6 = dict(
 BEREICH_7 = dict(
     ordner='07 Grossbuchstaben',
     titel='07 Große Buchstaben',
-    beschreibung='Das Großschreibzeichen vor großen Buchstaben. \\ Jetzt kommen Namen, Hauptwörter '
+    beschreibung='Das Großschreibzeichen vor großen Anfangsbuchstaben, die Punkte 4 und 5 vor Wörtern in '
+                 'Großbuchstaben und vor einzelnen großen Buchstaben. \\ Jetzt kommen Namen, Hauptwörter '
                  'und richtige Sätze.',
     lektionen=[
         T(1, 'Grossschreibung', 'Große Buchstaben', 1,
           'Wie große Buchstaben geschrieben werden. \\ Lies den Text Zeile für Zeile. '
           'Mit der Eingabetaste geht es weiter.',
-          'Ein großer Buchstabe wird mit dem Großschreibzeichen [$] geschrieben: '
+          'Ein großer Buchstabe am Anfang eines Wortes wird mit dem Großschreibzeichen [$] geschrieben: '
           'es hat die Punkte 4 und 6 und steht direkt vor dem Buchstaben. \\ '
-          'So ist [$a] ein großes A, [$haus] das Wort Haus und [$anna] der Name Anna. \\ '
+          'So ist [$haus] das Wort Haus und [$anna] der Name Anna. \\ '
           'Am Satzanfang, bei Namen und bei Hauptwörtern steht jetzt immer das Großschreibzeichen: '
           '[$der $hund bellt.] \\ '
           'Steht ein ganzes Wort in Großbuchstaben, wie bei vielen Abkürzungen, kommt ein anderes Zeichen '
           'davor: [↑] mit den Punkten 4 und 5. Es gilt für das ganze Wort, die Buchstaben danach stehen klein. \\ '
           'So ist [↑ice] der ICE, [↑adac] der ADAC und [↑wc] das WC. \\ '
-          'Ein einzelner großer Buchstabe hat immer das Großschreibzeichen [$] mit den Punkten 4 und 6: '
-          '[$a] ist ein großes A.'),
+          'Ein großer Buchstabe, der allein steht, bekommt dasselbe Zeichen [↑] mit den Punkten 4 und 5, '
+          'nicht das Großschreibzeichen: Vitamin A schreibst du [$vitamin ↑a], Typ B [$typ ↑b], A und B '
+          '[↑a und ↑b]. \\ '
+          'Das Großschreibzeichen mit den Punkten 4 und 6 steht also nur vor dem großen Anfangsbuchstaben '
+          'eines Wortes, das klein weitergeht: [$a] ist der Anfang von [$anna], [↑a] ist das A allein.'),
         L(2, 'Grossschreibzeichen', 'Das Großschreibzeichen', 'AT_BuchstabenLernen', 2,
           'Das Großschreibzeichen [$] mit den Punkten 4 und 6. Darunter stehen Hauptwörter wie [$haus]. \\ '
           'Mit der Eingabetaste geht es weiter.',
           Lernzeichendateien=[GS], Gelerntzeichendateien=VOR_GROSS, Woerterdateien=[N1], MaxWortLen=6,
           Wiederholungen=3),
         L(3, 'Schnellkurs grosse Buchstaben', 'Schnellkurs: große Buchstaben', 'AT_Schnellkurs', 2,
-          'Alle großen Buchstaben, jeder mit dem Großschreibzeichen davor. \\ Geh mit den Pfeiltasten durch '
+          'Alle großen Buchstaben, wie sie allein stehen, etwa in Vitamin A oder Typ B: jeder mit den Punkten '
+          '4 und 5 davor, [↑a] ist A. Das Großschreibzeichen mit den Punkten 4 und 6 steht nur am Anfang '
+          'eines Wortes, das klein weitergeht: [$anna]. \\ Geh mit den Pfeiltasten durch '
           'die Tabelle. Mit der Eingabetaste geht es weiter.',
           Lernzeichendateien=[GB]),
         L(4, 'Grosse Buchstaben lesen', 'Große Buchstaben lesen', 'AT_ZeichenLesen', 2,
-          'Lies die großen Buchstaben: zuerst das Großschreibzeichen, dann den Buchstaben. \\ ' + WEITER,
+          'Lies die großen Buchstaben. Jeder steht allein, also kommen zuerst die Punkte 4 und 5, dann der '
+          'Buchstabe: [↑b] ist B. \\ ' + WEITER,
           Lernzeichendateien=[GB], Leerzeichen=1, Wiederholungen=5),
         L(5, 'Grosse Buchstaben tippen', 'Große Buchstaben tippen', 'AT_ZeichenTippen', 3,
-          'Tippe den genannten großen Buchstaben: erst das Großschreibzeichen mit den Tasten J und L, '
-          'dann den Buchstaben. \\ ' + TASTEN + ' \\ ' + PRUEFEN,
+          'Tippe den genannten großen Buchstaben, wie er allein steht: erst die Punkte 4 und 5 mit den '
+          'Tasten J und K, dann den Buchstaben. Soll er mehrmals dastehen, kommt ein Leerzeichen dazwischen. '
+          '\\ ' + TASTEN + ' \\ ' + PRUEFEN,
           Lernzeichendateien=[GB], MaxLernzeichenAnzahl=2, Wiederholungen=10),
         L(6, 'Hauptwoerter lesen', 'Hauptwörter lesen', 'AT_WortLesen', 3,
           'Lies Hauptwörter mit großem Anfangsbuchstaben, zum Beispiel [$hand] und [$zeit]. \\ ' + WEITER,
@@ -592,8 +618,8 @@ BEREICH_7 = dict(
           'Finde sie. \\ ' + ROUTING,
           Fehlersuchedateien=['Fehlersuche_Grossschreibung.dat'], Wiederholungen=10),
         L(14, 'Lueckentext', 'Lückentext: große Anfangsbuchstaben', 'AT_Lueckentext', 5,
-          'In jeder Lücke fehlt ein großer Anfangsbuchstabe. Tippe ihn mit dem Großschreibzeichen, '
-          'zum Beispiel [$d]. Mit Steuerung und Pfeil rechts kommst du zur nächsten Lücke. \\ '
+          'In jeder Lücke fehlt ein großer Anfangsbuchstabe. Tippe ihn mit dem Großschreibzeichen: fehlt '
+          'das D von [$dach], tippst du [$d]. Mit Steuerung und Pfeil rechts kommst du zur nächsten Lücke. \\ '
           + TASTEN + ' \\ ' + PRUEFEN,
           Lueckentextdateien=['Lueckentext_Grossschreibung.dat'], Wiederholungen=8),
         L(15, 'Brueckenwoerter', 'Brückenwörter', 'AT_Brueckenwoerter', 6,
@@ -609,7 +635,8 @@ BEREICH_7 = dict(
           Wiederholungen=3),
         L(17, 'Saetze mit Grosswoertern lesen', 'Sätze mit Wörtern in Großbuchstaben lesen', 'AT_SatzLesen', 3,
           'Lies Sätze mit Wörtern in Großbuchstaben, zum Beispiel [$wo ist hier das ↑wc?] Vor dem Wort in '
-          'Großbuchstaben stehen die Punkte 4 und 5. \\ ' + WEITER,
+          'Großbuchstaben stehen die Punkte 4 und 5, ebenso vor einem großen Buchstaben, der allein steht: '
+          '[$im $apfel ist $vitamin ↑c.] \\ ' + WEITER,
           Lernzeichendateien=ALLES_GW, Saetzedateien=[SGW], Wiederholungen=6),
         L(18, 'Grosswoerter tippen', 'Wörter in Großbuchstaben tippen', 'AT_WortTippen', 4,
           'Tippe das genannte Wort in Großbuchstaben: zuerst die Punkte 4 und 5 mit den Tasten J und K, '

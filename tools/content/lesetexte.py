@@ -14,6 +14,8 @@ UMLAUTE = KLEIN_A_Z | set('äöüß')
 SATZZEICHEN = UMLAUTE | set('.,;:?!-\'()„“§')
 ZAHLEN = SATZZEICHEN | set('#1234567890')
 ALLES = ZAHLEN | {'$'}
+# After the sign with dots 4 5 (a word in capitals, a capital letter alone).
+ALLES_GW = ALLES | {'\u2191'}
 
 # (area index, stage, file name, title, kind, lines)
 TEXTE = [
@@ -105,9 +107,10 @@ die erdbeeren kosten 3,99 euro.
 der markt ist von 8 bis 13 uhr offen.
 wir kaufen ein und zahlen 8,49 euro.
 '''),
-    (6, ALLES, 'Neue Buecherei', 'Neue Bücherei in der Altstadt', 'eine Nachricht', '''
+    (6, ALLES_GW, 'Neue Buecherei', 'Neue Bücherei in der Altstadt', 'eine Nachricht', '''
 Neue Bücherei in der Altstadt
 Am Samstag öffnet in der Altstadt eine neue Bücherei.
+Sie liegt am Markt in Haus B.
 Dort gibt es viele Bücher in Blindenschrift und Hörbücher.
 Die Bücherei ist von Montag bis Freitag von 10 bis 18 Uhr geöffnet.
 Der Eintritt ist frei.

@@ -39,11 +39,12 @@ GRUPPEN = [
      'Die Ziffern 1 bis 0. \\ Nach dem Zahlzeichen bedeuten die Zeichen a bis j die Ziffern 1 bis 0.',
      [(d, d) for d in '1234567890']),
     ('Lernzeichen_Grossschreibung.dat', 'Großschreibzeichen',
-     'Das Großschreibzeichen steht vor jedem großen Buchstaben.',
+     'Das Großschreibzeichen steht vor dem großen Anfangsbuchstaben eines Wortes.',
      [('$', 'Großschreibzeichen')]),
     ('Lernzeichen_Grosswort.dat', 'Zeichen für ein Wort in Großbuchstaben',
      'Ein Wort ganz in Großbuchstaben hat vorn ein eigenes Zeichen mit den Punkten 4 und 5; '
-     'danach stehen die Buchstaben klein.',
+     'danach stehen die Buchstaben klein. \\ Dasselbe Zeichen steht vor einem großen Buchstaben, '
+     'der allein steht.',
      [(braille.CAPS_WORD, 'Wort in Großbuchstaben')]),
 ]
 
@@ -71,9 +72,12 @@ PAARE = [
     ('Ziffern_mit_Zahlzeichen.dat', 'Ziffern mit Zahlzeichen',
      'Die Ziffern 1 bis 0, jede mit dem Zahlzeichen davor, so wie sie im Text stehen.',
      [('#' + d, d) for d in '1234567890']),
+    # A capital letter standing alone takes dots 4 5 (braille.brl), not the
+    # capital sign 4 6 that begins a word.
     ('Grossbuchstaben.dat', 'Große Buchstaben',
-     'Die großen Buchstaben A bis Z, Ä, Ö und Ü: das Großschreibzeichen und dann der Buchstabe.',
-     [('$' + c, c.upper()) for c in 'abcdefghijklmnopqrstuvwxyzäöü']),
+     'Die großen Buchstaben A bis Z, Ä, Ö und Ü, wie sie allein stehen (Vitamin A, Typ B): '
+     'die Punkte 4 und 5 und dann der Buchstabe.',
+     [(braille.brl(c.upper()), c.upper()) for c in 'abcdefghijklmnopqrstuvwxyzäöü']),
 ]
 
 
@@ -117,6 +121,9 @@ def hinweis(brl_form, name):
         if brl_form in SPIEGELBILD:
             text += '; Spiegelbild von %s' % SPIEGELBILD[brl_form]
         return text
+    if brl_form[0] == braille.CAPS_WORD:
+        # a capital letter standing alone: "A: Punkte 4 5, dann Punkt 1"
+        return '%s: %s, dann %s' % (name, teile[0], teile[1])
     first = {'#': 'Zahlzeichen', '$': 'Großschreibzeichen'}[brl_form[0]]
     return '%s: %s, dann %s' % (name, first, teile[1])
 
