@@ -1,6 +1,5 @@
 #include "exercise/AufgabenTypSettingsC.h"
 
-#include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
 #include "content/DatenC.h"
 #include "base/RandomC.h"
@@ -20,120 +19,106 @@ QString SectionName(TAufgabenTyp Typ)
     return AufgabenTypKey(Typ);
 }
 
-namespace {
+namespace
+{
 
-// One line of a type section, tried against the keys of a record in field
-// order: each key function returns true when the line is its key's line and
-// sets the field, so a chain "K.A(..) || K.B(..) || K.Unknown()" stops at the
-// first key that takes the line.
-class TKeyLine
+// The standard separator between hidden characters.
+void SetTrennzeichen(const QString &V, QString &Field, TDatensatzDynArray &List)
+{
+    Field = V.isEmpty() ? QStringLiteral("%") : V;
+    List.clear();
+    for (QChar C : Field) {
+        TDatensatz D;
+        D.SetData(C);
+        List.append(D);
+    }
+}
+
+// Reads one line of a type section into the field whose key it names; the
+// keys are tried in the record's order and the first that takes the line
+// ends the walk.
+class TKeyReader
 {
 public:
-    TKeyLine(const QString &S, QStringList *Notes)
+    TKeyReader(const QString &S, QStringList *Notes)
         : FLine(S)
         , FNotes(Notes)
     {
     }
 
-    bool FileList(QStringView Key, QStringList &Field)
+    bool Taken() const { return FTaken; }
+
+    void Files(QStringView Key, QStringList &Field, const char16_t *)
     {
         QString V;
         if (!Value(Key, -1, V))
-            return false;
+            return;
         Field.clear();
         if (!V.contains(TDatensatz::Separator)) {
             if (!V.isEmpty())
                 Field.append(V);
-            return true;
+            return;
         }
         for (const QString &Part : V.split(TDatensatz::Separator)) {
             const QString Name = TrimCtl(Part);
             if (!Name.isEmpty())
                 Field.append(Name);
         }
-        return true;
     }
 
-    bool Bool(QStringView Key, bool &Field)
+    void Bool(QStringView Key, bool &Field, bool)
     {
         QString V;
-        if (!Value(Key, 1, V))
-            return false;
-        Field = V == u"1";
-        return true;
+        if (Value(Key, 1, V))
+            Field = V == u"1";
     }
 
-    bool Number(QStringView Key, int Width, int Default, int Lo, int Hi, int &Field)
+    void Number(QStringView Key, int &Field, const TNumberBounds &B, int)
     {
         QString V;
-        if (!Value(Key, Width, V))
-            return false;
+        if (!Value(Key, B.Width, V))
+            return;
         bool Ok = false;
         const int N = V.toInt(&Ok, 10);
-        Field = Ok ? qBound(Lo, N, Hi) : Default;
-        if (FNotes) {
-            const QString Written = TrimCtl(FLine.mid(Key.size() + 1));
-            if (!Ok)
-                FNotes->append(QStringLiteral("\"%1\" ist keine Zahl, es gilt %2").arg(FLine, QString::number(Field)));
-            else if (Field != N)
-                FNotes->append(QStringLiteral("\"%1\" liegt außerhalb von %2 bis %3, es gilt %4")
-                                   .arg(FLine, QString::number(Lo), QString::number(Hi), QString::number(Field)));
-            else if (Written != V)
-                FNotes->append(QStringLiteral("\"%1\" wird nur als \"%2\" gelesen, es gilt %3")
-                                   .arg(FLine, V, QString::number(Field)));
-        }
-        return true;
+        Field = Ok ? qBound(B.Lo, N, B.Hi) : B.Default;
+        if (!FNotes)
+            return;
+        const QString Written = TrimCtl(FLine.mid(Key.size() + 1));
+        if (!Ok)
+            FNotes->append(QStringLiteral("\"%1\" ist keine Zahl, es gilt %2").arg(FLine, QString::number(Field)));
+        else if (Field != N)
+            FNotes->append(QStringLiteral("\"%1\" liegt außerhalb von %2 bis %3, es gilt %4")
+                               .arg(FLine, QString::number(B.Lo), QString::number(B.Hi), QString::number(Field)));
+        else if (Written != V)
+            FNotes->append(
+                QStringLiteral("\"%1\" wird nur als \"%2\" gelesen, es gilt %3").arg(FLine, V, QString::number(Field)));
     }
 
-    bool Wiederholungen(int &Field) { return Number(u"Wiederholungen", 2, 1, 1, 99, Field); }
-    bool Zeitfaktor(int &Field) { return Number(u"Zeitfaktor", 3, 0, 0, 300, Field); }
-    bool MaxCount(QStringView Key, int &Field) { return Number(Key, 2, 3, 1, 9, Field); }
-    bool MinWortLen(int &Field) { return Number(u"MinWortLen", 1, 2, 2, 9, Field); }
-    bool MaxWortLen(int &Field) { return Number(u"MaxWortLen", 2, 9, 2, 15, Field); }
-    bool SpaceCount(int &Field) { return Number(u"Leerzeichen", 1, 3, 1, 3, Field); }
-    bool SpaceCountWithRandom(int &Field) { return Number(u"Leerzeichen", 2, 3, -1, 3, Field); }
-
-    bool SpaceRule(TLeerzeichen &Field)
+    void SpaceRule(TLeerzeichen &Field)
     {
         QString V;
         if (!Value(u"Leerzeichen", 3, V))
-            return false;
+            return;
         Field.SetData(V);
         if (FNotes && TrimCtl(FLine.mid(12)) != V)
             FNotes->append(QStringLiteral("\"%1\" wird nur als \"%2\" gelesen").arg(FLine, V));
-        return true;
     }
 
-    bool Trennzeichen(QString &Field, TDatensatzDynArray &List)
+    void Trennzeichen(QString &Field, TDatensatzDynArray &List)
     {
         QString V;
-        if (!Value(u"Trennzeichen", -1, V))
-            return false;
-        SetTrennzeichen(V, Field, List);
-        return true;
+        if (Value(u"Trennzeichen", -1, V))
+            SetTrennzeichen(V, Field, List);
     }
 
-    bool Text(QString &Field)
+    void Text(QString &Field)
     {
         QString V;
-        if (!Value(u"Text", -1, V))
-            return false;
-        Field = ConvertLineBreaks(V);
-        return true;
+        if (Value(u"Text", -1, V))
+            Field = ConvertLineBreaks(V);
     }
 
-    static void SetTrennzeichen(const QString &V, QString &Field, TDatensatzDynArray &List)
-    {
-        Field = V.isEmpty() ? QStringLiteral("%") : V;
-        List.clear();
-        for (QChar C : Field) {
-            TDatensatz D;
-            D.SetData(C);
-            List.append(D);
-        }
-    }
-
-    // Ends a record's chain of keys: the line was none of them.
+    // After the walk: the line was none of the keys.
     bool Unknown() const
     {
         if (!FLine.isEmpty() && !FLine.startsWith(u'['))
@@ -142,47 +127,110 @@ public:
     }
 
 private:
-    // True when the line is this key's line; V then holds the value cut to
-    // Width (-1: the whole rest), trimmed.
+    // True when the line is this key's line (and no key took it before); V
+    // then holds the value cut to Width (-1: the whole rest), trimmed.
     bool Value(QStringView Key, int Width, QString &V)
     {
-        if (!FLine.startsWith(Key) || FLine.size() <= Key.size() || FLine[Key.size()] != u'=')
+        if (FTaken || !FLine.startsWith(Key) || FLine.size() <= Key.size() || FLine[Key.size()] != u'=')
             return false;
         const QString Rest = FLine.mid(Key.size() + 1);
         V = TrimCtl(Width < 0 ? Rest : Rest.left(Width));
+        FTaken = true;
         return true;
     }
 
     const QString &FLine;
     QStringList *FNotes;
+    bool FTaken = false;
 };
-
-void Standard(TLeerzeichen &L) { L = TLeerzeichen::Create(ltAlways, 3); }
 
 // The standard file lists and the standard filler, made once and shared by
 // every lesson (every lesson sets all eighteen records to standard twice).
-QStringList DefaultFiles(QStringView Name)
+QStringList DefaultFiles(const char16_t *Name)
 {
-    static QHash<QString, QStringList> Lists = [] {
+    static const QHash<QString, QStringList> Lists = [] {
         QHash<QString, QStringList> L;
         for (const char16_t *N : {u"Lernzeichen.txt", u"Woerterliste.txt", u"Figurenliste.txt", u"Fehlersuche.txt",
                                   u"Saetzeliste.txt", u"Brueckenwoerter.txt", u"Lueckentext.txt"})
             L.insert(QString::fromUtf16(N), QStringList{QString::fromUtf16(N)});
         return L;
     }();
-    return Lists.value(Name.toString());
+    return Name ? Lists.value(QString::fromUtf16(Name)) : QStringList();
 }
 
 void StandardTrennzeichen(QString &Field, TDatensatzDynArray &List)
 {
     static const std::pair<QString, TDatensatzDynArray> Standard = [] {
         std::pair<QString, TDatensatzDynArray> P;
-        TKeyLine::SetTrennzeichen(QString(), P.first, P.second);
+        SetTrennzeichen(QString(), P.first, P.second);
         return P;
     }();
     Field = Standard.first;
     List = Standard.second;
 }
+
+// Sets every key to its standard value.
+class TKeyStandard
+{
+public:
+    void Files(QStringView, QStringList &Field, const char16_t *Standard) { Field = DefaultFiles(Standard); }
+    void Bool(QStringView, bool &Field, bool Standard) { Field = Standard; }
+    void Number(QStringView, int &Field, const TNumberBounds &, int Standard) { Field = Standard; }
+    void SpaceRule(TLeerzeichen &Field) { Field = TLeerzeichen::Create(ltAlways, 3); }
+    void Trennzeichen(QString &Field, TDatensatzDynArray &List) { StandardTrennzeichen(Field, List); }
+    void Text(QString &Field) { Field.clear(); }
+};
+
+// Writes every key with its value as a line of a lesson file.
+class TKeyWriter
+{
+public:
+    QStringList Lines;
+
+    void Files(QStringView Key, const QStringList &Field, const char16_t *)
+    {
+        Add(Key, Field.join(TDatensatz::Separator));
+    }
+    void Bool(QStringView Key, bool Field, bool) { Add(Key, Field ? QStringLiteral("1") : QStringLiteral("0")); }
+    void Number(QStringView Key, int Field, const TNumberBounds &, int) { Add(Key, QString::number(Field)); }
+    void SpaceRule(const TLeerzeichen &Field) { Add(u"Leerzeichen", Field.Data()); }
+    void Trennzeichen(const QString &Field, const TDatensatzDynArray &) { Add(u"Trennzeichen", Field); }
+    void Text(const QString &Field)
+    {
+        QString V = Field;
+        Add(u"Text", V.replace(QStringLiteral("\r\n"), QStringLiteral(" \\")));
+    }
+
+private:
+    void Add(QStringView Key, const QString &Value) { Lines.append(Key.toString() + u'=' + Value); }
+};
+
+} // namespace
+
+template <typename R, TAufgabenTyp T> void TAT_Record<R, T>::SetStandard()
+{
+    Clear();
+    TKeyStandard K;
+    Self().Keys(K);
+}
+
+template <typename R, TAufgabenTyp T> bool TAT_Record<R, T>::SetData(const QString &S, QStringList *Notes)
+{
+    TKeyReader K(S, Notes);
+    Self().Keys(K);
+    return K.Taken() || K.Unknown();
+}
+
+template <typename R, TAufgabenTyp T> QStringList TAT_Record<R, T>::Lines() const
+{
+    TKeyWriter K;
+    // The writer only reads the fields.
+    const_cast<R &>(static_cast<const R &>(*this)).Keys(K);
+    return K.Lines;
+}
+
+namespace
+{
 
 // --- lists ---------------------------------------------------------------
 
@@ -265,8 +313,8 @@ TWordLists SelectWords(TDaten &Daten, const QStringList &Woerterdateien, const T
     const TCharSet KnownSet(Known);
     // Walks the word lists in place: only the words taken are copied.
     Daten.ForEachDatensatz(Woerterdateien, {dtWoerterliste}, [&](const TDatensatz &W) {
-        if (!Known.isEmpty() && !IsProgramClosing && W.Brl.size() >= MinWortLen && W.Brl.size() <= MaxWortLen
-            && KnownSet.ContainsAll(W.Brl))
+        if (!Known.isEmpty() && !IsProgramClosing && W.Brl.size() >= MinWortLen && W.Brl.size() <= MaxWortLen &&
+            KnownSet.ContainsAll(W.Brl))
             Result.Alle.append(W);
     });
     if (Known.isEmpty() || IsProgramClosing)
@@ -327,8 +375,8 @@ TWordLists SelectWordsWithPositions(TDaten &Daten, const QStringList &Woerterdat
     const QString Known = SingleCharacters(Gelerntzeichen, false, SingleCharacters(Lernzeichen, false));
     const TCharSet KnownSet(Known);
     Daten.ForEachDatensatz(Woerterdateien, {dtWoerterliste}, [&](const TDatensatz &W) {
-        if (Known.isEmpty() || IsProgramClosing || W.Brl.size() < MinWortLen || W.Brl.size() > MaxWortLen
-            || !KnownSet.ContainsAll(W.Brl))
+        if (Known.isEmpty() || IsProgramClosing || W.Brl.size() < MinWortLen || W.Brl.size() > MaxWortLen ||
+            !KnownSet.ContainsAll(W.Brl))
             return;
         TDatensatz D = W;
         D.FZeichenInWortPos = Positions(W.Brl, Known);
@@ -381,467 +429,94 @@ TDatensatzDynArray SelectSentences(TDaten &Daten, const QStringList &Saetzedatei
     return Result;
 }
 
-// The lists of the records that draw words from the characters learned.
-template<typename R>
-void CreateWordLists(R &Rec, TDaten &Daten)
-{
-    Rec.Lernzeichenliste = LoadList(Daten, Rec.Lernzeichendateien, dtLernzeichen);
-    Rec.Gelerntzeichenliste = LoadList(Daten, Rec.Gelerntzeichendateien, dtLernzeichen);
-    TWordLists W = SelectWords(Daten, Rec.Woerterdateien, Rec.Lernzeichenliste, Rec.Gelerntzeichenliste,
-                               Rec.MinWortLen, Rec.MaxWortLen);
-    Rec.WoerterlisteAlle = std::move(W.Alle);
-    Rec.WoerterlisteLernen = std::move(W.Lernen);
-}
-
 } // namespace
 
 // --- the records ---------------------------------------------------------
 
-bool TAT_Text_Settings::SetData(const QString &S, QStringList *Notes)
+// --- lists of the field groups ---------------------------------------------
+
+template <typename R, TAufgabenTyp T> void TAT_Record<R, T>::CreateLists(TDaten &Daten)
 {
-    TKeyLine K(S, Notes);
-    return K.Text(Text) || K.Unknown();
+    R &Rec = Self();
+    if constexpr (std::is_base_of_v<TLernzeichenTeil, R>)
+        Rec.Lernzeichenliste = LoadList(Daten, Rec.Lernzeichendateien, dtLernzeichen);
+    if constexpr (std::is_base_of_v<TGelerntzeichenTeil, R>)
+        Rec.Gelerntzeichenliste = LoadList(Daten, Rec.Gelerntzeichendateien, dtLernzeichen);
+    if constexpr (std::is_base_of_v<TWoerterTeil, R>) {
+        // Finding a character in words needs the places of the characters.
+        TWordLists W = T == atZeichenInWortFinden
+                           ? SelectWordsWithPositions(Daten, Rec.Woerterdateien, Rec.Lernzeichenliste,
+                                                      Rec.Gelerntzeichenliste, Rec.MinWortLen, Rec.MaxWortLen)
+                           : SelectWords(Daten, Rec.Woerterdateien, Rec.Lernzeichenliste, Rec.Gelerntzeichenliste,
+                                         Rec.MinWortLen, Rec.MaxWortLen);
+        Rec.WoerterlisteAlle = std::move(W.Alle);
+        Rec.WoerterlisteLernen = std::move(W.Lernen);
+    }
+    if constexpr (std::is_base_of_v<TSaetzeTeil, R>)
+        Rec.Saetzeliste = SelectSentences(Daten, Rec.Saetzedateien, Rec.Lernzeichenliste);
+    if constexpr (requires { Rec.CreateOwnLists(Daten); })
+        Rec.CreateOwnLists(Daten);
 }
 
-void TAT_Schnellkurs_Settings::SetStandard()
-{
-    Clear();
-    Lernzeichendateien = DefaultFiles(u"Lernzeichen.txt");
-    Datenzufall = false;
-    Wiederholungen = 1;
-}
-
-bool TAT_Schnellkurs_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien) || K.Bool(u"Datenzufall", Datenzufall)
-           || K.Wiederholungen(Wiederholungen) || K.Unknown();
-}
-
-void TAT_Schnellkurs_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-}
-
-void TAT_BuchstabenLernen_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    Datenzufall = true;
-    Leerzeichen = 3;
-    MaxWortAnzahl = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    Wiederholungen = 1;
-}
-
-bool TAT_BuchstabenLernen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien) || K.Bool(u"Datenzufall", Datenzufall)
-           || K.SpaceCount(Leerzeichen) || K.MaxCount(u"MaxWortAnzahl", MaxWortAnzahl)
-           || K.MinWortLen(MinWortLen) || K.MaxWortLen(MaxWortLen) || K.Wiederholungen(Wiederholungen)
-           || K.Unknown();
-}
-
-void TAT_BuchstabenLernen_Settings::CreateLists(TDaten &Daten)
-{
-    CreateWordLists(*this, Daten);
-}
-
-void TAT_VerstecktesZeichen_Settings::SetStandard()
-{
-    Clear();
-    StandardTrennzeichen(Trennzeichen, Trennzeichenliste);
-    Standard(Leerzeichen);
-    MaxLernzeichenAnzahl = 3;
-    ZeigeNormaltext = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_VerstecktesZeichen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.Trennzeichen(Trennzeichen, Trennzeichenliste) || K.SpaceRule(Leerzeichen)
-           || K.MaxCount(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_VerstecktesZeichen_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-}
-
-void TAT_VerstecktesWort_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    StandardTrennzeichen(Trennzeichen, Trennzeichenliste);
-    Sperrdruck = false;
-    Standard(Leerzeichen);
-    MaxWortAnzahl = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    ZeigeNormaltext = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_VerstecktesWort_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien)
-           || K.Trennzeichen(Trennzeichen, Trennzeichenliste) || K.Bool(u"Sperrdruck", Sperrdruck)
-           || K.SpaceRule(Leerzeichen) || K.MaxCount(u"MaxWortAnzahl", MaxWortAnzahl)
-           || K.MinWortLen(MinWortLen) || K.MaxWortLen(MaxWortLen)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_VerstecktesWort_Settings::CreateLists(TDaten &Daten)
-{
-    CreateWordLists(*this, Daten);
-}
-
-void TAT_ZeichenFinden_Settings::SetStandard()
-{
-    Clear();
-    Standard(Leerzeichen);
-    MaxLernzeichenAnzahl = 3;
-    ZeigeNormaltext = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_ZeichenFinden_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien) || K.SpaceRule(Leerzeichen)
-           || K.MaxCount(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_ZeichenFinden_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-    Gelerntzeichenliste = LoadList(Daten, Gelerntzeichendateien, dtLernzeichen);
-}
-
-void TAT_WortFinden_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    Sperrdruck = false;
-    Standard(Leerzeichen);
-    MaxWortAnzahl = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    ZeigeNormaltext = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_WortFinden_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien) || K.Bool(u"Sperrdruck", Sperrdruck)
-           || K.SpaceRule(Leerzeichen) || K.MaxCount(u"MaxWortAnzahl", MaxWortAnzahl)
-           || K.MinWortLen(MinWortLen) || K.MaxWortLen(MaxWortLen)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_WortFinden_Settings::CreateLists(TDaten &Daten)
-{
-    CreateWordLists(*this, Daten);
-}
-
-void TAT_ZeichenInWortFinden_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    Leerzeichen = 3;
-    MaxWortAnzahl = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    ZeigeNormaltext = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_ZeichenInWortFinden_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien) || K.SpaceCount(Leerzeichen)
-           || K.MaxCount(u"MaxWortAnzahl", MaxWortAnzahl) || K.MinWortLen(MinWortLen)
-           || K.MaxWortLen(MaxWortLen) || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext)
-           || K.Wiederholungen(Wiederholungen) || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_ZeichenInWortFinden_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-    Gelerntzeichenliste = LoadList(Daten, Gelerntzeichendateien, dtLernzeichen);
-    TWordLists W = SelectWordsWithPositions(Daten, Woerterdateien, Lernzeichenliste, Gelerntzeichenliste, MinWortLen,
-                                            MaxWortLen);
-    WoerterlisteAlle = std::move(W.Alle);
-    WoerterlisteLernen = std::move(W.Lernen);
-}
-
-void TAT_FigurFinden_Settings::SetStandard()
-{
-    Clear();
-    Figurendateien = DefaultFiles(u"Figurenliste.txt");
-    Leerzeichen = 3;
-    MaxFigurAnzahl = 3;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_FigurFinden_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Figurendateien", Figurendateien) || K.SpaceCount(Leerzeichen)
-           || K.MaxCount(u"MaxFigurAnzahl", MaxFigurAnzahl) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_FigurFinden_Settings::CreateLists(TDaten &Daten)
+void TAT_FigurFinden_Settings::CreateOwnLists(TDaten &Daten)
 {
     Figurenliste = LoadList(Daten, Figurendateien, dtFigurenliste);
 }
 
-void TAT_Fehlersuche_Settings::SetStandard()
-{
-    Clear();
-    Fehlersuchedateien = DefaultFiles(u"Fehlersuche.txt");
-    Wiederholungen = 10;
-    Zeitfaktor = 0;
-}
-
-bool TAT_Fehlersuche_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Fehlersuchedateien", Fehlersuchedateien) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_Fehlersuche_Settings::CreateLists(TDaten &Daten)
+void TAT_Fehlersuche_Settings::CreateOwnLists(TDaten &Daten)
 {
     Fehlersucheliste = LoadList(Daten, Fehlersuchedateien, dtFehlersuche);
 }
 
-void TAT_ZeichenLesen_Settings::SetStandard()
-{
-    Clear();
-    Lernzeichendateien = DefaultFiles(u"Lernzeichen.txt");
-    Leerzeichen = 3;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_ZeichenLesen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien) || K.SpaceCountWithRandom(Leerzeichen)
-           || K.Wiederholungen(Wiederholungen) || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_ZeichenLesen_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-}
-
-void TAT_WortLesen_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    Sperrdruck = false;
-    Leerzeichen = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_WortLesen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien) || K.Bool(u"Sperrdruck", Sperrdruck)
-           || K.SpaceCountWithRandom(Leerzeichen) || K.MinWortLen(MinWortLen) || K.MaxWortLen(MaxWortLen)
-           || K.Wiederholungen(Wiederholungen) || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_WortLesen_Settings::CreateLists(TDaten &Daten)
-{
-    CreateWordLists(*this, Daten);
-}
-
-void TAT_SatzLesen_Settings::SetStandard()
-{
-    Clear();
-    Saetzedateien = DefaultFiles(u"Saetzeliste.txt");
-    CheckBraillezeilenbreite = false;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_SatzLesen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Saetzedateien", Saetzedateien)
-           || K.Bool(u"CheckBraillezeilenbreite", CheckBraillezeilenbreite) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_SatzLesen_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-    Saetzeliste = SelectSentences(Daten, Saetzedateien, Lernzeichenliste);
-}
-
-void TAT_ZeichenTippen_Settings::SetStandard()
-{
-    Clear();
-    MaxLernzeichenAnzahl = 3;
-    ZeigeNormaltext = true;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_ZeichenTippen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.MaxCount(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_ZeichenTippen_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-}
-
-void TAT_WortTippen_Settings::SetStandard()
-{
-    Clear();
-    Woerterdateien = DefaultFiles(u"Woerterliste.txt");
-    MaxWortAnzahl = 3;
-    MinWortLen = 2;
-    MaxWortLen = 9;
-    ZeigeNormaltext = true;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_WortTippen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Gelerntzeichendateien", Gelerntzeichendateien)
-           || K.FileList(u"Woerterdateien", Woerterdateien) || K.MaxCount(u"MaxWortAnzahl", MaxWortAnzahl)
-           || K.MinWortLen(MinWortLen) || K.MaxWortLen(MaxWortLen)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_WortTippen_Settings::CreateLists(TDaten &Daten)
-{
-    CreateWordLists(*this, Daten);
-}
-
-void TAT_SatzTippen_Settings::SetStandard()
-{
-    Clear();
-    Saetzedateien = DefaultFiles(u"Saetzeliste.txt");
-    CheckBraillezeilenbreite = false;
-    ZeigeNormaltext = true;
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_SatzTippen_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lernzeichendateien", Lernzeichendateien)
-           || K.FileList(u"Saetzedateien", Saetzedateien)
-           || K.Bool(u"CheckBraillezeilenbreite", CheckBraillezeilenbreite)
-           || K.Bool(u"ZeigeNormaltext", ZeigeNormaltext) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_SatzTippen_Settings::CreateLists(TDaten &Daten)
-{
-    Lernzeichenliste = LoadList(Daten, Lernzeichendateien, dtLernzeichen);
-    Saetzeliste = SelectSentences(Daten, Saetzedateien, Lernzeichenliste);
-}
-
-void TAT_Brueckenwoerter_Settings::SetStandard()
-{
-    Clear();
-    Brueckenwoerterdateien = DefaultFiles(u"Brueckenwoerter.txt");
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_Brueckenwoerter_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Brueckenwoerterdateien", Brueckenwoerterdateien)
-           || K.Wiederholungen(Wiederholungen) || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_Brueckenwoerter_Settings::CreateLists(TDaten &Daten)
+void TAT_Brueckenwoerter_Settings::CreateOwnLists(TDaten &Daten)
 {
     Brueckenwoerterliste = LoadList(Daten, Brueckenwoerterdateien, dtBrueckenwoerter);
 }
 
-void TAT_Lueckentext_Settings::SetStandard()
-{
-    Clear();
-    Lueckentextdateien = DefaultFiles(u"Lueckentext.txt");
-    Wiederholungen = 1;
-    Zeitfaktor = 0;
-}
-
-bool TAT_Lueckentext_Settings::SetData(const QString &S, QStringList *Notes)
-{
-    TKeyLine K(S, Notes);
-    return K.FileList(u"Lueckentextdateien", Lueckentextdateien) || K.Wiederholungen(Wiederholungen)
-           || K.Zeitfaktor(Zeitfaktor) || K.Unknown();
-}
-
-void TAT_Lueckentext_Settings::CreateLists(TDaten &Daten)
+void TAT_Lueckentext_Settings::CreateOwnLists(TDaten &Daten)
 {
     Lueckentextliste = LoadList(Daten, Lueckentextdateien, dtLueckentext);
 }
 
+// Every record's reading, writing and lists are made here.
+template struct TAT_Record<TAT_Text_Settings, atText>;
+template struct TAT_Record<TAT_Schnellkurs_Settings, atSchnellkurs>;
+template struct TAT_Record<TAT_BuchstabenLernen_Settings, atBuchstabenLernen>;
+template struct TAT_Record<TAT_VerstecktesZeichen_Settings, atVerstecktesZeichen>;
+template struct TAT_Record<TAT_VerstecktesWort_Settings, atVerstecktesWort>;
+template struct TAT_Record<TAT_ZeichenFinden_Settings, atZeichenFinden>;
+template struct TAT_Record<TAT_WortFinden_Settings, atWortFinden>;
+template struct TAT_Record<TAT_ZeichenInWortFinden_Settings, atZeichenInWortFinden>;
+template struct TAT_Record<TAT_FigurFinden_Settings, atFigurFinden>;
+template struct TAT_Record<TAT_Fehlersuche_Settings, atFehlersuche>;
+template struct TAT_Record<TAT_ZeichenLesen_Settings, atZeichenLesen>;
+template struct TAT_Record<TAT_WortLesen_Settings, atWortLesen>;
+template struct TAT_Record<TAT_SatzLesen_Settings, atSatzLesen>;
+template struct TAT_Record<TAT_ZeichenTippen_Settings, atZeichenTippen>;
+template struct TAT_Record<TAT_WortTippen_Settings, atWortTippen>;
+template struct TAT_Record<TAT_SatzTippen_Settings, atSatzTippen>;
+template struct TAT_Record<TAT_Brueckenwoerter_Settings, atBrueckenwoerter>;
+template struct TAT_Record<TAT_Lueckentext_Settings, atLueckentext>;
+
 // --- dispatch --------------------------------------------------------------
 
-namespace {
-template<typename T>
-concept HasLists = requires(T &Rec, TDaten &Daten) { Rec.CreateLists(Daten); };
-template<typename T>
-concept HasZeitfaktor = requires(const T &Rec) { Rec.Zeitfaktor; };
-template<typename T>
-concept HasWiederholungen = requires(const T &Rec) { Rec.Wiederholungen; };
+namespace
+{
+template <typename T>
+concept HasLists = requires(T &Rec, TDaten &Daten)
+{
+    Rec.CreateLists(Daten);
+};
+template <typename T>
+concept HasZeitfaktor = requires(const T &Rec)
+{
+    Rec.Zeitfaktor;
+};
+template <typename T>
+concept HasWiederholungen = requires(const T &Rec)
+{
+    Rec.Wiederholungen;
+};
 } // namespace
 
 void TAufgabenTypSettings::SetStandard()
@@ -887,7 +562,8 @@ int TAufgabenTypSettings::Zeitfaktor(TAufgabenTyp Typ) const
 
 // --- exercise texts ----------------------------------------------------------
 
-namespace {
+namespace
+{
 
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -916,11 +592,11 @@ int SpacesAfterItem(int Leerzeichen)
 // The sentences that fit the line after its leading space, when the lesson
 // asks for it: on one display segment with the pane's name before them;
 // where none is that short, those that fit the display itself.
-TDatensatzDynArray FittingSentences(const TDatensatzDynArray &Saetze, bool Check)
+TDatensatzDynArray FittingSentences(const TDatensatzDynArray &Saetze, bool Check, const TZeilenbreite &Breite)
 {
     if (!Check)
         return Saetze;
-    for (const int Cells : {ExerciseLineCells(), BrailleChars}) {
+    for (const int Cells : {Breite.Line, Breite.Display}) {
         TDatensatzDynArray Fitting;
         for (const TDatensatz &S : Saetze)
             if (S.Brl.size() <= Cells - 1)
@@ -933,7 +609,7 @@ TDatensatzDynArray FittingSentences(const TDatensatzDynArray &Saetze, bool Check
 
 } // namespace
 
-QString TAT_ZeichenLesen_Settings::CreateText(TClickPos &ClickPos) const
+QString TAT_ZeichenLesen_Settings::CreateText(TClickPos &ClickPos, const TZeilenbreite &Breite) const
 {
     QString Result = TaskLine(ClickPos, QStringLiteral("Lies die Zeichen:"));
     TDatensatzDynArray L = Lernzeichenliste;
@@ -941,7 +617,7 @@ QString TAT_ZeichenLesen_Settings::CreateText(TClickPos &ClickPos) const
         L.append(TDatensatz::Create(QStringLiteral("%"), QString(), QString()));
     QString Line = QStringLiteral(" ");
     TDatensatz D = L[Random(int(L.size()))];
-    while (Line.size() + D.Brl.size() <= ExerciseLineCells()) {
+    while (Line.size() + D.Brl.size() <= Breite.Line) {
         const qsizetype Before = Line.size();
         Line += D.Brl + QString(SpacesAfterItem(Leerzeichen), u' ');
         D = L[Random(int(L.size()))];
@@ -952,7 +628,7 @@ QString TAT_ZeichenLesen_Settings::CreateText(TClickPos &ClickPos) const
     return Result + ShowAsBraille(TrimCtlEnd(Line)) + CrLf;
 }
 
-QString TAT_WortLesen_Settings::CreateText(TClickPos &ClickPos) const
+QString TAT_WortLesen_Settings::CreateText(TClickPos &ClickPos, const TZeilenbreite &Breite) const
 {
     if (WoerterlisteLernen.isEmpty())
         return NothingFound(ClickPos, QStringLiteral("Kein Wort gefunden!"));
@@ -967,22 +643,22 @@ QString TAT_WortLesen_Settings::CreateText(TClickPos &ClickPos) const
     TDatensatz D = Draw();
     // A word too long for the line is still shown, alone, rather than an
     // empty line.
-    if (Line.size() + D.Brl.size() > ExerciseLineCells())
+    if (Line.size() + D.Brl.size() > Breite.Line)
         Line += D.Brl;
-    while (Line.size() + D.Brl.size() <= ExerciseLineCells()) {
+    while (Line.size() + D.Brl.size() <= Breite.Line) {
         Line += D.Brl + QString(SpacesAfterItem(Leerzeichen), u' ');
         for (int Try = 0; Try < 10; ++Try) {
             D = Draw();
-            if (Line.size() + D.Brl.size() <= ExerciseLineCells())
+            if (Line.size() + D.Brl.size() <= Breite.Line)
                 break;
         }
     }
     return Result + ShowAsBraille(TrimCtlEnd(Line)) + CrLf;
 }
 
-QString TAT_SatzLesen_Settings::CreateText(TClickPos &ClickPos) const
+QString TAT_SatzLesen_Settings::CreateText(TClickPos &ClickPos, const TZeilenbreite &Breite) const
 {
-    const TDatensatzDynArray Candidates = FittingSentences(Saetzeliste, CheckBraillezeilenbreite);
+    const TDatensatzDynArray Candidates = FittingSentences(Saetzeliste, CheckBraillezeilenbreite, Breite);
     if (Candidates.isEmpty())
         return NothingFound(ClickPos, QStringLiteral("Kein Satz gefunden!"));
     QString Result = TaskLine(ClickPos, QStringLiteral("Lies den Satz:"));
@@ -1022,9 +698,9 @@ QString TAT_WortTippen_Settings::CreateText(TTippenPos &TippenPos) const
     return TippenPos.CreateNewString(tpmWort, WoerterlisteLernen, MaxWortAnzahl, ZeigeNormaltext) + CrLf;
 }
 
-QString TAT_SatzTippen_Settings::CreateText(TTippenPos &TippenPos) const
+QString TAT_SatzTippen_Settings::CreateText(TTippenPos &TippenPos, const TZeilenbreite &Breite) const
 {
-    return TippenPos.CreateNewString(tpmSatz, FittingSentences(Saetzeliste, CheckBraillezeilenbreite), -1,
+    return TippenPos.CreateNewString(tpmSatz, FittingSentences(Saetzeliste, CheckBraillezeilenbreite, Breite), -1,
                                      ZeigeNormaltext) +
            CrLf;
 }
@@ -1049,7 +725,8 @@ QString TAT_Text_Settings::CreateText(TSpeakTextLines &SpeakTextLines) const
     return (BrlUniChar ? BrlUniChar->Translate(Text, ttToUniBrl, false) : Text) + CrLf;
 }
 
-namespace {
+namespace
+{
 
 // The table of characters: " [a]  1  a" per record, braille padded to one
 // width and dots to another, and "a besteht aus Punkt 1" spoken for it.

@@ -45,7 +45,13 @@ QString TExercise::Next(const TAufgabenTypSettings &S, TAufgabenTyp Typ, bool Ne
     };
     auto Find = [&](const QString &Text) { Show(Text, ClickPos.FSelStart, ClickPos.FSpeakTextString); };
     auto Type = [&](const auto &R, TTippenPosModus Modus) {
-        const QString Text = RepeatExercise ? TippenPos.CreateRepeatString(Modus) : R.CreateText(TippenPos);
+        QString Text;
+        if (RepeatExercise)
+            Text = TippenPos.CreateRepeatString(Modus);
+        else if constexpr (requires { R.CreateText(TippenPos, Zeilenbreite); })
+            Text = R.CreateText(TippenPos, Zeilenbreite);
+        else
+            Text = R.CreateText(TippenPos);
         Show(Text, TippenPos.FSelStart, TippenPos.FSpeakTextString);
     };
     switch (Typ) {
@@ -61,34 +67,34 @@ QString TExercise::Next(const TAufgabenTypSettings &S, TAufgabenTyp Typ, bool Ne
         Re->SetSelStart(0);
         break;
     case atZeichenLesen:
-        Find(S.FAT_ZeichenLesen_Settings.CreateText(ClickPos));
+        Find(S.FAT_ZeichenLesen_Settings.CreateText(ClickPos, Zeilenbreite));
         break;
     case atWortLesen:
-        Find(S.FAT_WortLesen_Settings.CreateText(ClickPos));
+        Find(S.FAT_WortLesen_Settings.CreateText(ClickPos, Zeilenbreite));
         break;
     case atSatzLesen:
-        Find(S.FAT_SatzLesen_Settings.CreateText(ClickPos));
+        Find(S.FAT_SatzLesen_Settings.CreateText(ClickPos, Zeilenbreite));
         break;
     case atFehlersuche:
         Find(S.FAT_Fehlersuche_Settings.CreateText(ClickPos));
         break;
     case atVerstecktesZeichen:
-        Find(S.FAT_VerstecktesZeichen_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_VerstecktesZeichen_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atVerstecktesWort:
-        Find(S.FAT_VerstecktesWort_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_VerstecktesWort_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atZeichenFinden:
-        Find(S.FAT_ZeichenFinden_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_ZeichenFinden_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atWortFinden:
-        Find(S.FAT_WortFinden_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_WortFinden_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atZeichenInWortFinden:
-        Find(S.FAT_ZeichenInWortFinden_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_ZeichenInWortFinden_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atFigurFinden:
-        Find(S.FAT_FigurFinden_Settings.CreateText(ClickPos, NewDatensatz));
+        Find(S.FAT_FigurFinden_Settings.CreateText(ClickPos, NewDatensatz, Zeilenbreite));
         break;
     case atZeichenTippen:
         Type(S.FAT_ZeichenTippen_Settings, tpmZeichen);

@@ -21,6 +21,8 @@ struct TExercise {
     TClickPos ClickPos;
     TTippenPos TippenPos;
     TSpeakTextLines SpeakTextLines;
+    // How wide the exercise lines may be; the window sets the learner's.
+    TZeilenbreite Zeilenbreite;
 
     explicit TExercise(TMemo *ARe = nullptr)
         : Re(ARe ? ARe : &Memo)

@@ -1,6 +1,5 @@
 #include "exercise/FindTextC.h"
 
-#include "app/SettingsC.h"
 #include "braille/BrlUniCharC.h"
 #include "base/RandomC.h"
 #include "base/TextFileC.h"
@@ -206,15 +205,16 @@ void Shuffle(TDatensatzDynArray &Items)
 
 QString BuildFindText(TClickPos &ClickPos, bool NewDatensatz, const TDatensatzDynArray &FindList,
                       const TDatensatzDynArray &FillList, const TLeerzeichen &Leerzeichen, int Maximum,
-                      bool ZeigeNormaltext, int Mode, const TDatensatzDynArray &Names);
+                      bool ZeigeNormaltext, int Mode, const TDatensatzDynArray &Names, int LineCells);
 
 } // namespace
 
 QString CreateFindText(TClickPos &ClickPos, bool NewDatensatz, const TDatensatzDynArray &FindList,
                        const TDatensatzDynArray &FillList, const TLeerzeichen &Leerzeichen, int Maximum,
-                       bool ZeigeNormaltext, int Mode)
+                       bool ZeigeNormaltext, int Mode, int LineCells)
 {
-    return BuildFindText(ClickPos, NewDatensatz, FindList, FillList, Leerzeichen, Maximum, ZeigeNormaltext, Mode, {});
+    return BuildFindText(ClickPos, NewDatensatz, FindList, FillList, Leerzeichen, Maximum, ZeigeNormaltext, Mode, {},
+                         LineCells);
 }
 
 namespace
@@ -224,9 +224,9 @@ namespace
 // character in mode 2.
 QString BuildFindText(TClickPos &ClickPos, bool NewDatensatz, const TDatensatzDynArray &FindList,
                       const TDatensatzDynArray &FillList, const TLeerzeichen &Leerzeichen, int Maximum,
-                      bool ZeigeNormaltext, int Mode, const TDatensatzDynArray &Names)
+                      bool ZeigeNormaltext, int Mode, const TDatensatzDynArray &Names, int LineCells)
 {
-    const int W = ExerciseLineCells();
+    const int W = LineCells;
 
     // The target.
     if (NewDatensatz)
@@ -341,39 +341,43 @@ QString BuildFindText(TClickPos &ClickPos, bool NewDatensatz, const TDatensatzDy
 
 } // namespace
 
-QString TAT_VerstecktesZeichen_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_VerstecktesZeichen_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz,
+                                                    const TZeilenbreite &Breite) const
 {
     return CreateFindText(ClickPos, NewDatensatz, Lernzeichenliste, Trennzeichenliste, Leerzeichen,
-                          MaxLernzeichenAnzahl, ZeigeNormaltext, fmPlain);
+                          MaxLernzeichenAnzahl, ZeigeNormaltext, fmPlain, Breite.Line);
 }
 
-QString TAT_VerstecktesWort_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_VerstecktesWort_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz,
+                                                 const TZeilenbreite &Breite) const
 {
     return CreateFindText(ClickPos, NewDatensatz, WoerterlisteLernen, Trennzeichenliste, Leerzeichen, MaxWortAnzahl,
-                          ZeigeNormaltext, Sperrdruck ? fmSperrdruck : fmPlain);
+                          ZeigeNormaltext, Sperrdruck ? fmSperrdruck : fmPlain, Breite.Line);
 }
 
-QString TAT_ZeichenFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_ZeichenFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz,
+                                               const TZeilenbreite &Breite) const
 {
     return CreateFindText(ClickPos, NewDatensatz, Lernzeichenliste, Lernzeichenliste + Gelerntzeichenliste, Leerzeichen,
-                          MaxLernzeichenAnzahl, ZeigeNormaltext, fmPlain);
+                          MaxLernzeichenAnzahl, ZeigeNormaltext, fmPlain, Breite.Line);
 }
 
-QString TAT_WortFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_WortFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const
 {
     return CreateFindText(ClickPos, NewDatensatz, WoerterlisteLernen, WoerterlisteAlle, Leerzeichen, MaxWortAnzahl,
-                          ZeigeNormaltext, Sperrdruck ? fmSperrdruck : fmPlain);
+                          ZeigeNormaltext, Sperrdruck ? fmSperrdruck : fmPlain, Breite.Line);
 }
 
-QString TAT_FigurFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_FigurFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const
 {
     return CreateFindText(ClickPos, NewDatensatz, Figurenliste, Figurenliste,
-                          TLeerzeichen::Create(ltAlways, Leerzeichen), MaxFigurAnzahl, false, fmFigur);
+                          TLeerzeichen::Create(ltAlways, Leerzeichen), MaxFigurAnzahl, false, fmFigur, Breite.Line);
 }
 
-QString TAT_ZeichenInWortFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz) const
+QString TAT_ZeichenInWortFinden_Settings::CreateText(TClickPos &ClickPos, bool NewDatensatz,
+                                                     const TZeilenbreite &Breite) const
 {
     return BuildFindText(ClickPos, NewDatensatz, WoerterlisteLernen, WoerterlisteAlle,
                          TLeerzeichen::Create(ltAlways, Leerzeichen), MaxWortAnzahl, ZeigeNormaltext, fmZeichenInWort,
-                         Lernzeichenliste + Gelerntzeichenliste);
+                         Lernzeichenliste + Gelerntzeichenliste, Breite.Line);
 }

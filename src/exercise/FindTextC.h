@@ -9,8 +9,8 @@ struct TClickPos;
 
 // The exercise of the six finding types: a task line naming the target and
 // a braille line in which copies of it (or, in mode 2, words with the asked
-// character at the asked place) hide among fillers, at most as wide as the
-// braille display (BrailleChars).
+// character at the asked place) hide among fillers, at most LineCells cells
+// wide.
 //
 // NewDatensatz: choose a new target from FindList, avoiding the one in
 // ClickPos.Datensatz; else keep that target and only build a new line.
@@ -30,4 +30,4 @@ struct TClickPos;
 // (FPos).
 QString CreateFindText(TClickPos &ClickPos, bool NewDatensatz, const TDatensatzDynArray &FindList,
                        const TDatensatzDynArray &FillList, const TLeerzeichen &Leerzeichen, int Maximum,
-                       bool ZeigeNormaltext, int Mode);
+                       bool ZeigeNormaltext, int Mode, int LineCells);

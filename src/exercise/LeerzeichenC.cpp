@@ -5,7 +5,8 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 // A decimal integer; Default when the text is none.
 int ToIntDef(const QString &S, int Default)
 {
@@ -50,6 +51,19 @@ void TLeerzeichen::SetData(const QString &S)
     }
     default:
         SetData(ltAlways, 3);
+    }
+}
+
+QString TLeerzeichen::Data() const
+{
+    switch (Typ) {
+    case ltAlways:
+    case ltByWords:
+        return QStringLiteral("%1.%2").arg(int(Typ)).arg(Count);
+    case ltRandom:
+        return QStringLiteral("3");
+    default:
+        return QStringLiteral("0");
     }
 }
 

@@ -17,6 +17,8 @@ struct TLeerzeichen {
     // The text form of a lesson file: "1.2" is (ltAlways, 2), "2" is
     // (ltByWords, 2), "3" is (ltRandom, 0), "0" is (ltNone, 0).
     void SetData(const QString &S);
+    // The text form, as SetData reads it.
+    QString Data() const;
     // A copy of the record whose braille form carries the spaces of this
     // rule: ltAlways appends Count; ltByWords puts Count in front and after,
     // but only for a target (IsFindDatensatz); ltRandom appends 1 to 3 now

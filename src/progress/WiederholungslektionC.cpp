@@ -28,6 +28,12 @@ QString LessonText(const QString &Titel, const QString &Typ, const QString &Besc
         .arg(Titel, Typ, Beschreibung, BrailleKeyboard ? QStringLiteral("1") : QStringLiteral("0"), Settings);
 }
 
+// A record's keys as the lines of its section.
+template <typename R> QString Section(const R &Rec)
+{
+    return Rec.Lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 std::unique_ptr<TLektionendatei> Load(const QTemporaryDir &Dir, const QString &Name, const QString &Text)
 {
     const QString Path = Dir.filePath(Name);
@@ -122,6 +128,15 @@ std::vector<std::unique_ptr<TLektionendatei>> TWiederholungslektion::Create(cons
         return Result;
     const int Repetitions = std::clamp(int(Due.size()), 3, 8);
     const QString List = Names.join(QStringLiteral(", "));
+    // Both lessons take their characters from the record, not from files.
+    TAT_ZeichenFinden_Settings FindingKeys;
+    FindingKeys.SetStandard();
+    FindingKeys.Leerzeichen = TLeerzeichen::Create(ltAlways, 1);
+    FindingKeys.Wiederholungen = Repetitions;
+    TAT_ZeichenTippen_Settings TypingKeys;
+    TypingKeys.SetStandard();
+    TypingKeys.MaxLernzeichenAnzahl = 2;
+    TypingKeys.Wiederholungen = Repetitions;
     auto Finding =
         Load(Dir, QStringLiteral("finden.lek"),
              LessonText(Titel + QStringLiteral(": finden"), QStringLiteral("AT_ZeichenFinden"),
@@ -129,10 +144,7 @@ std::vector<std::unique_ptr<TLektionendatei>> TWiederholungslektion::Create(cons
                                        "genannten Zeichens. Führe den Cursor darauf, zum Beispiel mit der Routingtaste "
                                        "über dem Zeichen, und drücke die Leertaste.")
                             .arg(List),
-                        false,
-                        QStringLiteral("Leerzeichen=1.1\r\nMaxLernzeichenAnzahl=3\r\nZeigeNormaltext=0\r\n"
-                                       "Wiederholungen=%1\r\nZeitfaktor=0\r\n")
-                            .arg(Repetitions)));
+                        false, Section(FindingKeys)));
     auto Typing = Load(
         Dir, QStringLiteral("tippen.lek"),
         LessonText(Titel + QStringLiteral(": tippen"), QStringLiteral("AT_ZeichenTippen"),
@@ -140,10 +152,7 @@ std::vector<std::unique_ptr<TLektionendatei>> TWiederholungslektion::Create(cons
                                   "wie verlangt, mit einem Leerzeichen dazwischen. \\ Die Eingabetaste prüft deine "
                                   "Eingabe.")
                        .arg(List),
-                   true,
-                   QStringLiteral("MaxLernzeichenAnzahl=2\r\nZeigeNormaltext=1\r\nWiederholungen=%1\r\n"
-                                  "Zeitfaktor=0\r\n")
-                       .arg(Repetitions)));
+                   true, Section(TypingKeys)));
     if (!Finding || !Typing)
         return Result;
     TAT_ZeichenFinden_Settings &F = Finding->Settings().FAT_ZeichenFinden_Settings;

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <type_traits>
 
-namespace {
+namespace
+{
 
 // The fields of the records by name, for tables of cases that span records.
 
@@ -201,66 +202,78 @@ private slots:
         const QString Cut = QStringLiteral("\"%1\" wird nur als \"%2\" gelesen, es gilt %3");
         const QString NoNumber = QStringLiteral("\"%1\" ist keine Zahl, es gilt %2");
 
-        QTest::newRow("Wiederholungen 0") << int(atWortLesen) << "Wiederholungen=0" << "Wiederholungen" << 1
-                                          << Below.arg("Wiederholungen=0").arg(1).arg(99).arg(1);
-        QTest::newRow("Wiederholungen -5") << int(atSchnellkurs) << "Wiederholungen=-5" << "Wiederholungen" << 1
-                                           << Below.arg("Wiederholungen=-5").arg(1).arg(99).arg(1);
-        QTest::newRow("Wiederholungen 250 reads 25") << int(atFehlersuche) << "Wiederholungen=250" << "Wiederholungen"
-                                                     << 25 << Cut.arg("Wiederholungen=250", "25").arg(25);
-        QTest::newRow("Wiederholungen 99") << int(atSatzTippen) << "Wiederholungen=99" << "Wiederholungen" << 99 << "";
-        QTest::newRow("Wiederholungen empty") << int(atLueckentext) << "Wiederholungen=" << "Wiederholungen" << 1
-                                              << NoNumber.arg("Wiederholungen=").arg(1);
-        QTest::newRow("Wiederholungen letters") << int(atBrueckenwoerter) << "Wiederholungen=zz" << "Wiederholungen"
-                                                << 1 << NoNumber.arg("Wiederholungen=zz").arg(1);
-        QTest::newRow("a blank after = uses up the width") << int(atZeichenTippen) << "Wiederholungen= 12"
-                                                           << "Wiederholungen" << 1
-                                                           << Cut.arg("Wiederholungen= 12", "1").arg(1);
-        QTest::newRow("Zeitfaktor -1") << int(atVerstecktesWort) << "Zeitfaktor=-1" << "Zeitfaktor" << 0
-                                       << Below.arg("Zeitfaktor=-1").arg(0).arg(300).arg(0);
-        QTest::newRow("Zeitfaktor 301") << int(atZeichenFinden) << "Zeitfaktor=301" << "Zeitfaktor" << 300
-                                        << Below.arg("Zeitfaktor=301").arg(0).arg(300).arg(300);
-        QTest::newRow("Zeitfaktor letters") << int(atBrueckenwoerter) << "Zeitfaktor=abc" << "Zeitfaktor" << 0
-                                            << NoNumber.arg("Zeitfaktor=abc").arg(0);
-        QTest::newRow("Zeitfaktor 1000 reads 100") << int(atWortTippen) << "Zeitfaktor=1000" << "Zeitfaktor" << 100
-                                                   << Cut.arg("Zeitfaktor=1000", "100").arg(100);
-        QTest::newRow("Zeitfaktor 300") << int(atFigurFinden) << "Zeitfaktor=300" << "Zeitfaktor" << 300 << "";
-        QTest::newRow("MaxWortAnzahl 0") << int(atBuchstabenLernen) << "MaxWortAnzahl=0" << "MaxWortAnzahl" << 1
-                                         << Below.arg("MaxWortAnzahl=0").arg(1).arg(9).arg(1);
-        QTest::newRow("MaxWortAnzahl 10") << int(atWortFinden) << "MaxWortAnzahl=10" << "MaxWortAnzahl" << 9
-                                          << Below.arg("MaxWortAnzahl=10").arg(1).arg(9).arg(9);
-        QTest::newRow("MaxLernzeichenAnzahl letters") << int(atZeichenTippen) << "MaxLernzeichenAnzahl=x"
-                                                      << "MaxLernzeichenAnzahl" << 3
-                                                      << NoNumber.arg("MaxLernzeichenAnzahl=x").arg(3);
+        QTest::newRow("Wiederholungen 0")
+            << int(atWortLesen) << "Wiederholungen=0"
+            << "Wiederholungen" << 1 << Below.arg("Wiederholungen=0").arg(1).arg(99).arg(1);
+        QTest::newRow("Wiederholungen -5")
+            << int(atSchnellkurs) << "Wiederholungen=-5"
+            << "Wiederholungen" << 1 << Below.arg("Wiederholungen=-5").arg(1).arg(99).arg(1);
+        QTest::newRow("Wiederholungen 250 reads 25")
+            << int(atFehlersuche) << "Wiederholungen=250"
+            << "Wiederholungen" << 25 << Cut.arg("Wiederholungen=250", "25").arg(25);
+        QTest::newRow("Wiederholungen 99") << int(atSatzTippen) << "Wiederholungen=99"
+                                           << "Wiederholungen" << 99 << "";
+        QTest::newRow("Wiederholungen empty") << int(atLueckentext) << "Wiederholungen="
+                                              << "Wiederholungen" << 1 << NoNumber.arg("Wiederholungen=").arg(1);
+        QTest::newRow("Wiederholungen letters") << int(atBrueckenwoerter) << "Wiederholungen=zz"
+                                                << "Wiederholungen" << 1 << NoNumber.arg("Wiederholungen=zz").arg(1);
+        QTest::newRow("a blank after = uses up the width")
+            << int(atZeichenTippen) << "Wiederholungen= 12"
+            << "Wiederholungen" << 1 << Cut.arg("Wiederholungen= 12", "1").arg(1);
+        QTest::newRow("Zeitfaktor -1") << int(atVerstecktesWort) << "Zeitfaktor=-1"
+                                       << "Zeitfaktor" << 0 << Below.arg("Zeitfaktor=-1").arg(0).arg(300).arg(0);
+        QTest::newRow("Zeitfaktor 301") << int(atZeichenFinden) << "Zeitfaktor=301"
+                                        << "Zeitfaktor" << 300 << Below.arg("Zeitfaktor=301").arg(0).arg(300).arg(300);
+        QTest::newRow("Zeitfaktor letters") << int(atBrueckenwoerter) << "Zeitfaktor=abc"
+                                            << "Zeitfaktor" << 0 << NoNumber.arg("Zeitfaktor=abc").arg(0);
+        QTest::newRow("Zeitfaktor 1000 reads 100") << int(atWortTippen) << "Zeitfaktor=1000"
+                                                   << "Zeitfaktor" << 100 << Cut.arg("Zeitfaktor=1000", "100").arg(100);
+        QTest::newRow("Zeitfaktor 300") << int(atFigurFinden) << "Zeitfaktor=300"
+                                        << "Zeitfaktor" << 300 << "";
+        QTest::newRow("MaxWortAnzahl 0") << int(atBuchstabenLernen) << "MaxWortAnzahl=0"
+                                         << "MaxWortAnzahl" << 1 << Below.arg("MaxWortAnzahl=0").arg(1).arg(9).arg(1);
+        QTest::newRow("MaxWortAnzahl 10") << int(atWortFinden) << "MaxWortAnzahl=10"
+                                          << "MaxWortAnzahl" << 9 << Below.arg("MaxWortAnzahl=10").arg(1).arg(9).arg(9);
+        QTest::newRow("MaxLernzeichenAnzahl letters")
+            << int(atZeichenTippen) << "MaxLernzeichenAnzahl=x"
+            << "MaxLernzeichenAnzahl" << 3 << NoNumber.arg("MaxLernzeichenAnzahl=x").arg(3);
         QTest::newRow("MaxLernzeichenAnzahl 5") << int(atVerstecktesZeichen) << "MaxLernzeichenAnzahl=5"
                                                 << "MaxLernzeichenAnzahl" << 5 << "";
-        QTest::newRow("MaxFigurAnzahl 12") << int(atFigurFinden) << "MaxFigurAnzahl=12" << "MaxFigurAnzahl" << 9
-                                           << Below.arg("MaxFigurAnzahl=12").arg(1).arg(9).arg(9);
-        QTest::newRow("MinWortLen 12 reads 1") << int(atWortTippen) << "MinWortLen=12" << "MinWortLen" << 2
-                                               << Below.arg("MinWortLen=12").arg(2).arg(9).arg(2);
-        QTest::newRow("MinWortLen 9") << int(atWortLesen) << "MinWortLen=9" << "MinWortLen" << 9 << "";
-        QTest::newRow("MinWortLen after a blank") << int(atZeichenInWortFinden) << "MinWortLen= 5" << "MinWortLen"
-                                                  << 2 << NoNumber.arg("MinWortLen= 5").arg(2);
-        QTest::newRow("MaxWortLen 1") << int(atWortLesen) << "MaxWortLen=1" << "MaxWortLen" << 2
-                                      << Below.arg("MaxWortLen=1").arg(2).arg(15).arg(2);
-        QTest::newRow("MaxWortLen 20") << int(atVerstecktesWort) << "MaxWortLen=20" << "MaxWortLen" << 15
-                                       << Below.arg("MaxWortLen=20").arg(2).arg(15).arg(15);
-        QTest::newRow("MaxWortLen 15") << int(atBuchstabenLernen) << "MaxWortLen=15" << "MaxWortLen" << 15 << "";
-        QTest::newRow("space count 0") << int(atBuchstabenLernen) << "Leerzeichen=0" << "Leerzeichen" << 1
-                                       << Below.arg("Leerzeichen=0").arg(1).arg(3).arg(1);
-        QTest::newRow("space count 5") << int(atFigurFinden) << "Leerzeichen=5" << "Leerzeichen" << 3
-                                       << Below.arg("Leerzeichen=5").arg(1).arg(3).arg(3);
-        QTest::newRow("space count -1 reads the sign only") << int(atZeichenInWortFinden) << "Leerzeichen=-1"
-                                                            << "Leerzeichen" << 3
-                                                            << NoNumber.arg("Leerzeichen=-1").arg(3);
-        QTest::newRow("space count 2") << int(atZeichenInWortFinden) << "Leerzeichen=2" << "Leerzeichen" << 2 << "";
-        QTest::newRow("random space count 0") << int(atZeichenLesen) << "Leerzeichen=0" << "Leerzeichen" << 0 << "";
-        QTest::newRow("random space count -3") << int(atZeichenLesen) << "Leerzeichen=-3" << "Leerzeichen" << -1
-                                               << Below.arg("Leerzeichen=-3").arg(-1).arg(3).arg(-1);
-        QTest::newRow("random space count -1") << int(atWortLesen) << "Leerzeichen=-1" << "Leerzeichen" << -1 << "";
-        QTest::newRow("random space count 4") << int(atWortLesen) << "Leerzeichen=4" << "Leerzeichen" << 3
-                                              << Below.arg("Leerzeichen=4").arg(-1).arg(3).arg(3);
-        QTest::newRow("random space count letters") << int(atZeichenLesen) << "Leerzeichen=x" << "Leerzeichen" << 3
-                                                    << NoNumber.arg("Leerzeichen=x").arg(3);
+        QTest::newRow("MaxFigurAnzahl 12")
+            << int(atFigurFinden) << "MaxFigurAnzahl=12"
+            << "MaxFigurAnzahl" << 9 << Below.arg("MaxFigurAnzahl=12").arg(1).arg(9).arg(9);
+        QTest::newRow("MinWortLen 12 reads 1") << int(atWortTippen) << "MinWortLen=12"
+                                               << "MinWortLen" << 2 << Below.arg("MinWortLen=12").arg(2).arg(9).arg(2);
+        QTest::newRow("MinWortLen 9") << int(atWortLesen) << "MinWortLen=9"
+                                      << "MinWortLen" << 9 << "";
+        QTest::newRow("MinWortLen after a blank") << int(atZeichenInWortFinden) << "MinWortLen= 5"
+                                                  << "MinWortLen" << 2 << NoNumber.arg("MinWortLen= 5").arg(2);
+        QTest::newRow("MaxWortLen 1") << int(atWortLesen) << "MaxWortLen=1"
+                                      << "MaxWortLen" << 2 << Below.arg("MaxWortLen=1").arg(2).arg(15).arg(2);
+        QTest::newRow("MaxWortLen 20") << int(atVerstecktesWort) << "MaxWortLen=20"
+                                       << "MaxWortLen" << 15 << Below.arg("MaxWortLen=20").arg(2).arg(15).arg(15);
+        QTest::newRow("MaxWortLen 15") << int(atBuchstabenLernen) << "MaxWortLen=15"
+                                       << "MaxWortLen" << 15 << "";
+        QTest::newRow("space count 0") << int(atBuchstabenLernen) << "Leerzeichen=0"
+                                       << "Leerzeichen" << 1 << Below.arg("Leerzeichen=0").arg(1).arg(3).arg(1);
+        QTest::newRow("space count 5") << int(atFigurFinden) << "Leerzeichen=5"
+                                       << "Leerzeichen" << 3 << Below.arg("Leerzeichen=5").arg(1).arg(3).arg(3);
+        QTest::newRow("space count -1 reads the sign only")
+            << int(atZeichenInWortFinden) << "Leerzeichen=-1"
+            << "Leerzeichen" << 3 << NoNumber.arg("Leerzeichen=-1").arg(3);
+        QTest::newRow("space count 2") << int(atZeichenInWortFinden) << "Leerzeichen=2"
+                                       << "Leerzeichen" << 2 << "";
+        QTest::newRow("random space count 0") << int(atZeichenLesen) << "Leerzeichen=0"
+                                              << "Leerzeichen" << 0 << "";
+        QTest::newRow("random space count -3")
+            << int(atZeichenLesen) << "Leerzeichen=-3"
+            << "Leerzeichen" << -1 << Below.arg("Leerzeichen=-3").arg(-1).arg(3).arg(-1);
+        QTest::newRow("random space count -1") << int(atWortLesen) << "Leerzeichen=-1"
+                                               << "Leerzeichen" << -1 << "";
+        QTest::newRow("random space count 4") << int(atWortLesen) << "Leerzeichen=4"
+                                              << "Leerzeichen" << 3 << Below.arg("Leerzeichen=4").arg(-1).arg(3).arg(3);
+        QTest::newRow("random space count letters") << int(atZeichenLesen) << "Leerzeichen=x"
+                                                    << "Leerzeichen" << 3 << NoNumber.arg("Leerzeichen=x").arg(3);
     }
     void numbers()
     {
@@ -289,18 +302,22 @@ private slots:
         QTest::addColumn<QString>("Line");
         QTest::addColumn<QString>("Key");
         QTest::addColumn<bool>("Expected");
-        QTest::newRow("1") << int(atSchnellkurs) << "Datenzufall=1" << "Datenzufall" << true;
-        QTest::newRow("yes") << int(atSchnellkurs) << "Datenzufall=yes" << "Datenzufall" << false;
-        QTest::newRow("0 over a true standard") << int(atBuchstabenLernen) << "Datenzufall=0" << "Datenzufall" << false;
-        QTest::newRow("width 1: 11 reads 1") << int(atWortFinden) << "Sperrdruck=11" << "Sperrdruck" << true;
-        QTest::newRow("a blank after =") << int(atVerstecktesZeichen) << "ZeigeNormaltext= 1" << "ZeigeNormaltext"
-                                         << false;
-        QTest::newRow("true over a true standard") << int(atWortTippen) << "ZeigeNormaltext=true" << "ZeigeNormaltext"
-                                                   << false;
+        QTest::newRow("1") << int(atSchnellkurs) << "Datenzufall=1"
+                           << "Datenzufall" << true;
+        QTest::newRow("yes") << int(atSchnellkurs) << "Datenzufall=yes"
+                             << "Datenzufall" << false;
+        QTest::newRow("0 over a true standard") << int(atBuchstabenLernen) << "Datenzufall=0"
+                                                << "Datenzufall" << false;
+        QTest::newRow("width 1: 11 reads 1") << int(atWortFinden) << "Sperrdruck=11"
+                                             << "Sperrdruck" << true;
+        QTest::newRow("a blank after =") << int(atVerstecktesZeichen) << "ZeigeNormaltext= 1"
+                                         << "ZeigeNormaltext" << false;
+        QTest::newRow("true over a true standard") << int(atWortTippen) << "ZeigeNormaltext=true"
+                                                   << "ZeigeNormaltext" << false;
         QTest::newRow("CheckBraillezeilenbreite") << int(atSatzLesen) << "CheckBraillezeilenbreite=1"
                                                   << "CheckBraillezeilenbreite" << true;
-        QTest::newRow("empty") << int(atSatzTippen) << "CheckBraillezeilenbreite=" << "CheckBraillezeilenbreite"
-                               << false;
+        QTest::newRow("empty") << int(atSatzTippen) << "CheckBraillezeilenbreite="
+                               << "CheckBraillezeilenbreite" << false;
     }
     void flags()
     {
@@ -392,8 +409,9 @@ private slots:
         QVERIFY(S.SetData(TAufgabenTyp(Typ), Line));
         TLeerzeichen Rule;
         S.Visit(TAufgabenTyp(Typ), [&Rule](const auto &R) {
-            if constexpr (requires { requires std::is_same_v<std::remove_cvref_t<decltype(R.Leerzeichen)>,
-                                                              TLeerzeichen>; })
+            if constexpr (requires {
+                              requires std::is_same_v<std::remove_cvref_t<decltype(R.Leerzeichen)>, TLeerzeichen>;
+                          })
                 Rule = R.Leerzeichen;
         });
         QCOMPARE(Rule, TLeerzeichen::Create(TLeerzeichenTyp(RuleTyp), Count));
@@ -404,10 +422,14 @@ private slots:
         QTest::addColumn<int>("Typ");
         QTest::addColumn<QString>("Line");
         QTest::addColumn<QString>("Trennzeichen");
-        QTest::newRow("empty gives %") << int(atVerstecktesZeichen) << "Trennzeichen=" << "%";
-        QTest::newRow("two fillers") << int(atVerstecktesWort) << "Trennzeichen=%#" << "%#";
-        QTest::newRow("trimmed") << int(atVerstecktesWort) << "Trennzeichen=  +-  " << "+-";
-        QTest::newRow("blanks only") << int(atVerstecktesZeichen) << "Trennzeichen=   " << "%";
+        QTest::newRow("empty gives %") << int(atVerstecktesZeichen) << "Trennzeichen="
+                                       << "%";
+        QTest::newRow("two fillers") << int(atVerstecktesWort) << "Trennzeichen=%#"
+                                     << "%#";
+        QTest::newRow("trimmed") << int(atVerstecktesWort) << "Trennzeichen=  +-  "
+                                 << "+-";
+        QTest::newRow("blanks only") << int(atVerstecktesZeichen) << "Trennzeichen=   "
+                                     << "%";
     }
     void fillers()
     {
@@ -461,42 +483,60 @@ private slots:
         const QString Z = QStringLiteral("Zeitfaktor");
         QTest::newRow("Text") << int(atText) << QStringList{"Text"};
         QTest::newRow("Schnellkurs") << int(atSchnellkurs) << QStringList{L, "Datenzufall", Wdh};
-        QTest::newRow("BuchstabenLernen") << int(atBuchstabenLernen)
-                                          << QStringList{L, G, W, "Datenzufall", "Leerzeichen", "MaxWortAnzahl",
-                                                         "MinWortLen", "MaxWortLen", Wdh};
-        QTest::newRow("VerstecktesZeichen") << int(atVerstecktesZeichen)
-                                            << QStringList{L, "Trennzeichen", "Leerzeichen", "MaxLernzeichenAnzahl",
-                                                           "ZeigeNormaltext", Wdh, Z};
-        QTest::newRow("VerstecktesWort") << int(atVerstecktesWort)
-                                         << QStringList{L, G, W, "Trennzeichen", "Sperrdruck", "Leerzeichen",
-                                                        "MaxWortAnzahl", "MinWortLen", "MaxWortLen", "ZeigeNormaltext",
-                                                        Wdh, Z};
+        QTest::newRow("BuchstabenLernen")
+            << int(atBuchstabenLernen)
+            << QStringList{L, G, W, "Datenzufall", "Leerzeichen", "MaxWortAnzahl", "MinWortLen", "MaxWortLen", Wdh};
+        QTest::newRow("VerstecktesZeichen")
+            << int(atVerstecktesZeichen)
+            << QStringList{L, "Trennzeichen", "Leerzeichen", "MaxLernzeichenAnzahl", "ZeigeNormaltext", Wdh, Z};
+        QTest::newRow("VerstecktesWort") << int(atVerstecktesWort) << QStringList{L,
+                                                                                  G,
+                                                                                  W,
+                                                                                  "Trennzeichen",
+                                                                                  "Sperrdruck",
+                                                                                  "Leerzeichen",
+                                                                                  "MaxWortAnzahl",
+                                                                                  "MinWortLen",
+                                                                                  "MaxWortLen",
+                                                                                  "ZeigeNormaltext",
+                                                                                  Wdh,
+                                                                                  Z};
         QTest::newRow("ZeichenFinden") << int(atZeichenFinden)
-                                       << QStringList{L, G, "Leerzeichen", "MaxLernzeichenAnzahl", "ZeigeNormaltext",
+                                       << QStringList{L,   G, "Leerzeichen", "MaxLernzeichenAnzahl", "ZeigeNormaltext",
                                                       Wdh, Z};
-        QTest::newRow("WortFinden") << int(atWortFinden)
-                                    << QStringList{L, G, W, "Sperrdruck", "Leerzeichen", "MaxWortAnzahl", "MinWortLen",
-                                                   "MaxWortLen", "ZeigeNormaltext", Wdh, Z};
-        QTest::newRow("ZeichenInWortFinden") << int(atZeichenInWortFinden)
-                                             << QStringList{L, G, W, "Leerzeichen", "MaxWortAnzahl", "MinWortLen",
-                                                            "MaxWortLen", "ZeigeNormaltext", Wdh, Z};
+        QTest::newRow("WortFinden") << int(atWortFinden) << QStringList{L,
+                                                                        G,
+                                                                        W,
+                                                                        "Sperrdruck",
+                                                                        "Leerzeichen",
+                                                                        "MaxWortAnzahl",
+                                                                        "MinWortLen",
+                                                                        "MaxWortLen",
+                                                                        "ZeigeNormaltext",
+                                                                        Wdh,
+                                                                        Z};
+        QTest::newRow("ZeichenInWortFinden")
+            << int(atZeichenInWortFinden)
+            << QStringList{L,   G, W, "Leerzeichen", "MaxWortAnzahl", "MinWortLen", "MaxWortLen", "ZeigeNormaltext",
+                           Wdh, Z};
         QTest::newRow("FigurFinden") << int(atFigurFinden)
                                      << QStringList{"Figurendateien", "Leerzeichen", "MaxFigurAnzahl", Wdh, Z};
         QTest::newRow("Fehlersuche") << int(atFehlersuche) << QStringList{"Fehlersuchedateien", Wdh, Z};
         QTest::newRow("ZeichenLesen") << int(atZeichenLesen) << QStringList{L, "Leerzeichen", Wdh, Z};
         QTest::newRow("WortLesen") << int(atWortLesen)
-                                   << QStringList{L, G, W, "Sperrdruck", "Leerzeichen", "MinWortLen", "MaxWortLen", Wdh,
-                                                  Z};
+                                   << QStringList{L,   G, W, "Sperrdruck", "Leerzeichen", "MinWortLen", "MaxWortLen",
+                                                  Wdh, Z};
         QTest::newRow("SatzLesen") << int(atSatzLesen)
                                    << QStringList{L, "Saetzedateien", "CheckBraillezeilenbreite", Wdh, Z};
         QTest::newRow("ZeichenTippen") << int(atZeichenTippen)
                                        << QStringList{L, "MaxLernzeichenAnzahl", "ZeigeNormaltext", Wdh, Z};
         QTest::newRow("WortTippen") << int(atWortTippen)
-                                    << QStringList{L, G, W, "MaxWortAnzahl", "MinWortLen", "MaxWortLen",
-                                                   "ZeigeNormaltext", Wdh, Z};
+                                    << QStringList{
+                                           L,   G, W, "MaxWortAnzahl", "MinWortLen", "MaxWortLen", "ZeigeNormaltext",
+                                           Wdh, Z};
         QTest::newRow("SatzTippen") << int(atSatzTippen)
-                                    << QStringList{L, "Saetzedateien", "CheckBraillezeilenbreite", "ZeigeNormaltext",
-                                                   Wdh, Z};
+                                    << QStringList{
+                                           L, "Saetzedateien", "CheckBraillezeilenbreite", "ZeigeNormaltext", Wdh, Z};
         QTest::newRow("Brueckenwoerter") << int(atBrueckenwoerter) << QStringList{"Brueckenwoerterdateien", Wdh, Z};
         QTest::newRow("Lueckentext") << int(atLueckentext) << QStringList{"Lueckentextdateien", Wdh, Z};
     }
@@ -506,12 +546,31 @@ private slots:
         QFETCH(QStringList, Keys);
         // Every key of every record, and names of derived lists, which are
         // never keys.
-        const QStringList All{"Text", "Lernzeichendateien", "Gelerntzeichendateien", "Woerterdateien",
-                              "Figurendateien", "Fehlersuchedateien", "Saetzedateien", "Brueckenwoerterdateien",
-                              "Lueckentextdateien", "Trennzeichen", "Datenzufall", "Sperrdruck", "ZeigeNormaltext",
-                              "CheckBraillezeilenbreite", "Leerzeichen", "MaxWortAnzahl", "MaxLernzeichenAnzahl",
-                              "MaxFigurAnzahl", "MinWortLen", "MaxWortLen", "Wiederholungen", "Zeitfaktor",
-                              "Lernzeichenliste", "WoerterlisteAlle", "Trennzeichenliste"};
+        const QStringList All{"Text",
+                              "Lernzeichendateien",
+                              "Gelerntzeichendateien",
+                              "Woerterdateien",
+                              "Figurendateien",
+                              "Fehlersuchedateien",
+                              "Saetzedateien",
+                              "Brueckenwoerterdateien",
+                              "Lueckentextdateien",
+                              "Trennzeichen",
+                              "Datenzufall",
+                              "Sperrdruck",
+                              "ZeigeNormaltext",
+                              "CheckBraillezeilenbreite",
+                              "Leerzeichen",
+                              "MaxWortAnzahl",
+                              "MaxLernzeichenAnzahl",
+                              "MaxFigurAnzahl",
+                              "MinWortLen",
+                              "MaxWortLen",
+                              "Wiederholungen",
+                              "Zeitfaktor",
+                              "Lernzeichenliste",
+                              "WoerterlisteAlle",
+                              "Trennzeichenliste"};
         const TAufgabenTyp T = TAufgabenTyp(Typ);
         for (const QString &Key : All) {
             FLog.Clear();
@@ -528,6 +587,56 @@ private slots:
                 QCOMPARE(LastLog(), QStringLiteral("Unbekannter Eintrag in Lektionsdatei: \"%1\"").arg(Line));
             }
         }
+    }
+
+    // What a record writes is what it reads: every key once, in the order
+    // of the record, and read back into a fresh record the same lines.
+    void writtenKeysReadBack_data() { keysOfEachRecord_data(); }
+    void writtenKeysReadBack()
+    {
+        QFETCH(int, Typ);
+        QFETCH(QStringList, Keys);
+        const QHash<QString, QString> Changed{{"Text", "Zeile 1 \\ Zeile 2"},
+                                              {"Trennzeichen", "+-"},
+                                              {"Leerzeichen", "2"},
+                                              {"Wiederholungen", "7"},
+                                              {"Zeitfaktor", "120"},
+                                              {"MaxWortAnzahl", "5"},
+                                              {"MaxLernzeichenAnzahl", "4"},
+                                              {"MaxFigurAnzahl", "6"},
+                                              {"MinWortLen", "3"},
+                                              {"MaxWortLen", "12"}};
+        TAufgabenTypSettings A;
+        A.SetStandard();
+        QStringList Standard;
+        A.Visit(TAufgabenTyp(Typ), [&](const auto &R) { Standard = R.Lines(); });
+        for (const QString &Line : std::as_const(Standard)) {
+            const QString Key = Line.section(u'=', 0, 0);
+            QString Value = Changed.value(Key);
+            if (Key.endsWith(QStringLiteral("dateien")))
+                Value = QStringLiteral("a.dat ^ b.dat");
+            else if (Value.isEmpty()) // a flag: the other value
+                Value = Line.endsWith(u'1') ? QStringLiteral("0") : QStringLiteral("1");
+            QVERIFY2(A.SetData(TAufgabenTyp(Typ), Key + u'=' + Value), qPrintable(Key));
+        }
+        QStringList Written;
+        A.Visit(TAufgabenTyp(Typ), [&](const auto &R) { Written = R.Lines(); });
+        QStringList WrittenKeys;
+        for (int I = 0; I < Written.size(); ++I) {
+            WrittenKeys.append(Written[I].section(u'=', 0, 0));
+            QVERIFY2(Written[I] != Standard[I], qPrintable(Written[I]));
+        }
+        QCOMPARE(WrittenKeys, Keys);
+
+        FLog.Clear();
+        TAufgabenTypSettings B;
+        B.SetStandard();
+        for (const QString &Line : std::as_const(Written))
+            QVERIFY2(B.SetData(TAufgabenTyp(Typ), Line), qPrintable(Line));
+        QCOMPARE(FLog.Count(), 0);
+        QStringList Read;
+        B.Visit(TAufgabenTyp(Typ), [&](const auto &R) { Read = R.Lines(); });
+        QCOMPARE(Read, Written);
     }
 
     void unknownEntries_data()
@@ -566,45 +675,62 @@ private slots:
         QTest::addColumn<QString>("True");    // the flags that are set
         QTest::addColumn<QString>("Files");   // "Key=Name" of the default file list, or empty
         const char *Finding = "MaxWortAnzahl=3 MinWortLen=2 MaxWortLen=9 Wiederholungen=1 Zeitfaktor=0";
-        QTest::newRow("Text") << int(atText) << "" << "" << "";
-        QTest::newRow("Schnellkurs") << int(atSchnellkurs) << "Wiederholungen=1" << ""
+        QTest::newRow("Text") << int(atText) << ""
+                              << ""
+                              << "";
+        QTest::newRow("Schnellkurs") << int(atSchnellkurs) << "Wiederholungen=1"
+                                     << ""
                                      << "Lernzeichendateien=Lernzeichen.txt";
-        QTest::newRow("BuchstabenLernen") << int(atBuchstabenLernen)
-                                          << "Leerzeichen=3 MaxWortAnzahl=3 MinWortLen=2 MaxWortLen=9 Wiederholungen=1"
-                                          << "Datenzufall" << "Woerterdateien=Woerterliste.txt";
-        QTest::newRow("VerstecktesZeichen") << int(atVerstecktesZeichen)
-                                            << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0" << "" << "";
+        QTest::newRow("BuchstabenLernen")
+            << int(atBuchstabenLernen) << "Leerzeichen=3 MaxWortAnzahl=3 MinWortLen=2 MaxWortLen=9 Wiederholungen=1"
+            << "Datenzufall"
+            << "Woerterdateien=Woerterliste.txt";
+        QTest::newRow("VerstecktesZeichen")
+            << int(atVerstecktesZeichen) << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0"
+            << ""
+            << "";
         QTest::newRow("VerstecktesWort") << int(atVerstecktesWort) << Finding << ""
                                          << "Woerterdateien=Woerterliste.txt";
-        QTest::newRow("ZeichenFinden") << int(atZeichenFinden)
-                                       << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0" << "" << "";
-        QTest::newRow("WortFinden") << int(atWortFinden) << Finding << "" << "Woerterdateien=Woerterliste.txt";
+        QTest::newRow("ZeichenFinden") << int(atZeichenFinden) << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0"
+                                       << ""
+                                       << "";
+        QTest::newRow("WortFinden") << int(atWortFinden) << Finding << ""
+                                    << "Woerterdateien=Woerterliste.txt";
         QTest::newRow("ZeichenInWortFinden") << int(atZeichenInWortFinden)
                                              << "Leerzeichen=3 MaxWortAnzahl=3 MinWortLen=2 MaxWortLen=9 "
                                                 "Wiederholungen=1 Zeitfaktor=0"
-                                             << "" << "Woerterdateien=Woerterliste.txt";
+                                             << ""
+                                             << "Woerterdateien=Woerterliste.txt";
         QTest::newRow("FigurFinden") << int(atFigurFinden)
-                                     << "Leerzeichen=3 MaxFigurAnzahl=3 Wiederholungen=1 Zeitfaktor=0" << ""
+                                     << "Leerzeichen=3 MaxFigurAnzahl=3 Wiederholungen=1 Zeitfaktor=0"
+                                     << ""
                                      << "Figurendateien=Figurenliste.txt";
-        QTest::newRow("Fehlersuche: ten repetitions")
-            << int(atFehlersuche) << "Wiederholungen=10 Zeitfaktor=0" << "" << "Fehlersuchedateien=Fehlersuche.txt";
-        QTest::newRow("ZeichenLesen") << int(atZeichenLesen) << "Leerzeichen=3 Wiederholungen=1 Zeitfaktor=0" << ""
+        QTest::newRow("Fehlersuche: ten repetitions") << int(atFehlersuche) << "Wiederholungen=10 Zeitfaktor=0"
+                                                      << ""
+                                                      << "Fehlersuchedateien=Fehlersuche.txt";
+        QTest::newRow("ZeichenLesen") << int(atZeichenLesen) << "Leerzeichen=3 Wiederholungen=1 Zeitfaktor=0"
+                                      << ""
                                       << "Lernzeichendateien=Lernzeichen.txt";
         QTest::newRow("WortLesen") << int(atWortLesen)
-                                   << "Leerzeichen=3 MinWortLen=2 MaxWortLen=9 Wiederholungen=1 Zeitfaktor=0" << ""
+                                   << "Leerzeichen=3 MinWortLen=2 MaxWortLen=9 Wiederholungen=1 Zeitfaktor=0"
+                                   << ""
                                    << "Woerterdateien=Woerterliste.txt";
-        QTest::newRow("SatzLesen") << int(atSatzLesen) << "Wiederholungen=1 Zeitfaktor=0" << ""
+        QTest::newRow("SatzLesen") << int(atSatzLesen) << "Wiederholungen=1 Zeitfaktor=0"
+                                   << ""
                                    << "Saetzedateien=Saetzeliste.txt";
-        QTest::newRow("ZeichenTippen") << int(atZeichenTippen)
-                                       << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0" << "ZeigeNormaltext"
+        QTest::newRow("ZeichenTippen") << int(atZeichenTippen) << "MaxLernzeichenAnzahl=3 Wiederholungen=1 Zeitfaktor=0"
+                                       << "ZeigeNormaltext"
                                        << "";
         QTest::newRow("WortTippen") << int(atWortTippen) << Finding << "ZeigeNormaltext"
                                     << "Woerterdateien=Woerterliste.txt";
-        QTest::newRow("SatzTippen") << int(atSatzTippen) << "Wiederholungen=1 Zeitfaktor=0" << "ZeigeNormaltext"
+        QTest::newRow("SatzTippen") << int(atSatzTippen) << "Wiederholungen=1 Zeitfaktor=0"
+                                    << "ZeigeNormaltext"
                                     << "Saetzedateien=Saetzeliste.txt";
-        QTest::newRow("Brueckenwoerter") << int(atBrueckenwoerter) << "Wiederholungen=1 Zeitfaktor=0" << ""
+        QTest::newRow("Brueckenwoerter") << int(atBrueckenwoerter) << "Wiederholungen=1 Zeitfaktor=0"
+                                         << ""
                                          << "Brueckenwoerterdateien=Brueckenwoerter.txt";
-        QTest::newRow("Lueckentext") << int(atLueckentext) << "Wiederholungen=1 Zeitfaktor=0" << ""
+        QTest::newRow("Lueckentext") << int(atLueckentext) << "Wiederholungen=1 Zeitfaktor=0"
+                                     << ""
                                      << "Lueckentextdateien=Lueckentext.txt";
     }
     void standardValues()
@@ -616,8 +742,8 @@ private slots:
         const TAufgabenTyp T = TAufgabenTyp(Typ);
         // Standard values replace whatever was read and built before.
         TAufgabenTypSettings S = Build(T, AbnEls + QStringList{"Figurendateien=Figuren.dat", "Wiederholungen=7",
-                                                                "Zeitfaktor=9", "Datenzufall=1", "Sperrdruck=1",
-                                                                "CheckBraillezeilenbreite=1", "ZeigeNormaltext=1"});
+                                                               "Zeitfaktor=9", "Datenzufall=1", "Sperrdruck=1",
+                                                               "CheckBraillezeilenbreite=1", "ZeigeNormaltext=1"});
         FLog.Clear();
         S.SetStandard();
         for (const QString &Pair : Numbers.split(u' ', Qt::SkipEmptyParts)) {
@@ -629,9 +755,9 @@ private slots:
             if (Value >= 0)
                 QVERIFY2(Value == (True.contains(QLatin1String(Flag)) ? 1 : 0), Flag);
         }
-        for (const char *Key : {"Lernzeichendateien", "Gelerntzeichendateien", "Woerterdateien", "Figurendateien",
-                                "Fehlersuchedateien", "Saetzedateien", "Brueckenwoerterdateien",
-                                "Lueckentextdateien"}) {
+        for (const char *Key :
+             {"Lernzeichendateien", "Gelerntzeichendateien", "Woerterdateien", "Figurendateien", "Fehlersuchedateien",
+              "Saetzedateien", "Brueckenwoerterdateien", "Lueckentextdateien"}) {
             const QStringList List = FileField(S, T, QString::fromLatin1(Key));
             if (List == QStringList{"<none>"})
                 continue;
@@ -640,8 +766,8 @@ private slots:
                                              : QStringList();
             QVERIFY2(List == Expected, Key);
         }
-        for (const char *Key : {"Lernzeichenliste", "Gelerntzeichenliste", "WoerterlisteAlle", "WoerterlisteLernen",
-                                "Figurenliste"}) {
+        for (const char *Key :
+             {"Lernzeichenliste", "Gelerntzeichenliste", "WoerterlisteAlle", "WoerterlisteLernen", "Figurenliste"}) {
             const QStringList List = ListField(S, T, QString::fromLatin1(Key));
             QVERIFY2(List.isEmpty() || List == QStringList{"<none>"}, Key);
         }
@@ -709,12 +835,12 @@ private slots:
             << QStringList{"Gelerntzeichendateien=Gelernt_els.dat ^ Lernzeichen_abn.dat",
                            "Woerterdateien=Woerter_Test.dat"}
             << Five << Five;
-        QTest::newRow("learned characters only") << int(atBuchstabenLernen)
-                                                 << QStringList{"Gelerntzeichendateien=Gelernt_els.dat",
-                                                                "Woerterdateien=Woerter_Test.dat"}
-                                                 << QStringList{"esel", "see"} << QStringList{"esel", "see"};
-        QTest::newRow("no known characters") << int(atWortLesen) << QStringList{"Woerterdateien=Woerter_Test.dat"}
-                                             << QStringList() << QStringList();
+        QTest::newRow("learned characters only")
+            << int(atBuchstabenLernen)
+            << QStringList{"Gelerntzeichendateien=Gelernt_els.dat", "Woerterdateien=Woerter_Test.dat"}
+            << QStringList{"esel", "see"} << QStringList{"esel", "see"};
+        QTest::newRow("no known characters")
+            << int(atWortLesen) << QStringList{"Woerterdateien=Woerter_Test.dat"} << QStringList() << QStringList();
         QTest::newRow("no words") << int(atVerstecktesWort)
                                   << QStringList{AbnEls[0], AbnEls[1], QStringLiteral("Woerterdateien=")}
                                   << QStringList() << QStringList();
@@ -753,10 +879,9 @@ private slots:
                                 "nabel: \"a\"=Mitte; \"b\"=Mitte; \"n\"=Beginn; \"e\"=Mitte; \"l\"=Ende|"
                                 "leben: \"b\"=Mitte; \"n\"=Ende; \"e\"=Mitte; \"l\"=Beginn|"
                                 "see: \"e\"=Mitte, Ende; \"s\"=Beginn"));
-        QCOMPARE(PositionsText(R.WoerterlisteLernen),
-                 QStringLiteral("ebbe: \"b\"=Mitte|"
-                                "nabel: \"a\"=Mitte; \"b\"=Mitte; \"n\"=Beginn|"
-                                "leben: \"b\"=Mitte; \"n\"=Ende"));
+        QCOMPARE(PositionsText(R.WoerterlisteLernen), QStringLiteral("ebbe: \"b\"=Mitte|"
+                                                                     "nabel: \"a\"=Mitte; \"b\"=Mitte; \"n\"=Beginn|"
+                                                                     "leben: \"b\"=Mitte; \"n\"=Ende"));
         for (const TDatensatz &D : R.WoerterlisteAlle + R.WoerterlisteLernen) {
             QCOMPARE(D.FZeichenInWortPos.RandomIndex(), -1);
             QCOMPARE(D.FZeichenInWortPos.RandomTyp(), ziwpNone);
@@ -840,12 +965,12 @@ private slots:
         const QStringList Abn{"a", "b", "n"};
         QTest::newRow("Schnellkurs") << int(atSchnellkurs) << QStringList{"Lernzeichendateien=Lernzeichen_abn.dat"}
                                      << "Lernzeichenliste" << Abn;
-        QTest::newRow("VerstecktesZeichen") << int(atVerstecktesZeichen)
-                                            << QStringList{"Lernzeichendateien=Lernzeichen_abn.dat"}
-                                            << "Lernzeichenliste" << Abn;
-        QTest::newRow("name in other letter case") << int(atZeichenLesen)
-                                                   << QStringList{"Lernzeichendateien=lernzeichen_ABN.DAT"}
-                                                   << "Lernzeichenliste" << Abn;
+        QTest::newRow("VerstecktesZeichen")
+            << int(atVerstecktesZeichen) << QStringList{"Lernzeichendateien=Lernzeichen_abn.dat"} << "Lernzeichenliste"
+            << Abn;
+        QTest::newRow("name in other letter case")
+            << int(atZeichenLesen) << QStringList{"Lernzeichendateien=lernzeichen_ABN.DAT"} << "Lernzeichenliste"
+            << Abn;
         QTest::newRow("two files in the order named")
             << int(atZeichenTippen) << QStringList{"Lernzeichendateien=Gelernt_els.dat ^ Lernzeichen_abn.dat"}
             << "Lernzeichenliste" << QStringList{"e", "l", "s", "a", "b", "n"};
@@ -895,12 +1020,13 @@ private slots:
         QTest::newRow("the other names still load")
             << int(atSchnellkurs) << QStringList{"Lernzeichendateien=Fehlt.dat ^ Lernzeichen_abn.dat"} << "Fehlt.dat"
             << "Lernzeichenliste" << QStringList{"a", "b", "n"};
-        QTest::newRow("a file of another type") << int(atFigurFinden) << QStringList{"Figurendateien=Saetze.dat"}
-                                                << "Saetze.dat" << "Figurenliste" << QStringList();
+        QTest::newRow("a file of another type")
+            << int(atFigurFinden) << QStringList{"Figurendateien=Saetze.dat"} << "Saetze.dat"
+            << "Figurenliste" << QStringList();
         QTest::newRow("the standard word list") << int(atWortLesen) << AbnEls.mid(0, 2) << "Woerterliste.txt"
                                                 << "WoerterlisteAlle" << QStringList();
-        QTest::newRow("the standard sentence list") << int(atSatzTippen) << QStringList{AbnEls[0]}
-                                                    << "Saetzeliste.txt" << "Saetzeliste" << QStringList();
+        QTest::newRow("the standard sentence list") << int(atSatzTippen) << QStringList{AbnEls[0]} << "Saetzeliste.txt"
+                                                    << "Saetzeliste" << QStringList();
     }
     void missingDataFiles()
     {

@@ -6,6 +6,8 @@
 #include "lessons/SammellektionenC.h"
 #include "base/LogC.h"
 
+#include "../common/Shipped.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -526,7 +528,7 @@ private slots:
                  qPrintable(LogLines().join(u'\n')));
 
         TLernmaterialien Shipped;
-        QVERIFY(Shipped.LoadOrdner(QStringLiteral(TASTWERK_SHARE "/Lernmaterialien")));
+        QVERIFY(Shipped.LoadOrdner((ShareFolder() + QStringLiteral("/Lernmaterialien"))));
         QCOMPARE(Shipped.Get(0).Lernmaterial, QStringLiteral("Lernmaterial-1"));
         QCOMPARE(Shipped.Get(1).Lernmaterial, QStringLiteral("Lernmaterial-2"));
         QCOMPARE(Shipped.Get(2).Lernmaterial, QStringLiteral("Lernmaterial-3"));

@@ -51,6 +51,8 @@
 #include "base/PathsC.h"
 #include "base/LogC.h"
 
+#include "../common/Shipped.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -385,7 +387,7 @@ const TException *FindException(const QString &Material, const QString &File, co
 
 QString MaterialsFolder()
 {
-    return QStringLiteral(TASTWERK_SHARE "/Lernmaterialien/");
+    return (ShareFolder() + QStringLiteral("/Lernmaterialien/"));
 }
 
 struct TCase {
@@ -396,19 +398,6 @@ struct TCase {
     bool Kurzschrift;
 };
 
-// Whether the learning material in Folder is Kurzschrift, by the title in
-// its Lernmaterial.ini.
-bool IsKurzschrift(const QString &Folder)
-{
-    QFile F(Folder + QStringLiteral("/Lernmaterial.ini"));
-    if (!F.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList Lines = QString::fromUtf8(F.readAll()).split(u'\n');
-    for (const QString &Line : Lines)
-        if (Line.trimmed().startsWith(QStringLiteral("Titel=")))
-            return Line.trimmed().mid(6).startsWith(QStringLiteral("Kurzschrift"));
-    return false;
-}
 
 } // namespace
 
@@ -432,8 +421,8 @@ private slots:
     void initTestCase()
     {
         InstallLog(&FLog);
-        InitPaths(QStringLiteral(TASTWERK_SHARE), QStringLiteral("test"), FTemp.path());
-        QVERIFY2(FTable.LoadFile(QStringLiteral(TASTWERK_SHARE "/Data/BrlUniChar.txt")),
+        InitPaths(ShareFolder(), QStringLiteral("test"), FTemp.path());
+        QVERIFY2(FTable.LoadFile((ShareFolder() + QStringLiteral("/Data/BrlUniChar.txt"))),
                  qPrintable(FTable.LastErrorString));
         const QStringList Materials = QDir(MaterialsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!Materials.isEmpty());

@@ -42,6 +42,8 @@
 #include "base/PathsC.h"
 #include "base/LogC.h"
 
+#include "../common/Shipped.h"
+
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -63,7 +65,6 @@ const QHash<QString, const char *> &LouisTables()
     static const QHash<QString, const char *> Tables = {
         {QStringLiteral("Lernmaterial-1"), G0},
         {QStringLiteral("Lernmaterial-2"), G1},
-        {QStringLiteral("Lernmaterial-3"), nullptr}, // tst_ShippedKurzschrift
     };
     return Tables;
 }
@@ -163,7 +164,7 @@ bool CaseOf(TDatendateiTyp Typ, const TDatensatz &R, QString &Brl, QString &Prin
 
 QString MaterialsFolder()
 {
-    return QStringLiteral(TASTWERK_SHARE "/Lernmaterialien/");
+    return (ShareFolder() + QStringLiteral("/Lernmaterialien/"));
 }
 
 QStringList MaterialNames()
@@ -190,8 +191,8 @@ private slots:
     {
         lou_setLogLevel(LOU_LOG_ERROR);
         InstallLog(&FLog);
-        InitPaths(QStringLiteral(TASTWERK_SHARE), QStringLiteral("test"), FTemp.path());
-        QVERIFY2(FTable.LoadFile(QStringLiteral(TASTWERK_SHARE "/Data/BrlUniChar.txt")),
+        InitPaths(ShareFolder(), QStringLiteral("test"), FTemp.path());
+        QVERIFY2(FTable.LoadFile((ShareFolder() + QStringLiteral("/Data/BrlUniChar.txt"))),
                  qPrintable(FTable.LastErrorString));
         QVERIFY2(lou_getTable(G0), G0);
         QVERIFY2(lou_getTable(G1), G1);
@@ -199,6 +200,9 @@ private slots:
         const QStringList Materials = MaterialNames();
         QVERIFY2(!Materials.isEmpty(), "no learning material in share/Lernmaterialien");
         for (const QString &Material : Materials) {
+            // Kurzschrift is compared with liblouis by tst_ShippedKurzschrift.
+            if (IsKurzschrift(MaterialsFolder() + Material))
+                continue;
             QVERIFY2(
                 LouisTables().contains(Material),
                 qPrintable(QStringLiteral("%1: no liblouis table is named for this learning material").arg(Material)));

@@ -22,6 +22,8 @@
 #include "base/PathsC.h"
 #include "base/LogC.h"
 
+#include "../common/Shipped.h"
+
 #include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,7 +35,6 @@ namespace
 
 const char *const G0 = "unicode.dis,de-g0-detailed.utb";
 const char *const G2 = "unicode.dis,de-g2-detailed.ctb";
-const char *const Material = "Lernmaterial-3";
 
 // A contraction or letter group, a word liblouis writes it in, and the index
 // of its cell there.
@@ -102,19 +103,23 @@ private slots:
     {
         lou_setLogLevel(LOU_LOG_ERROR);
         InstallLog(&FLog);
-        InitPaths(QStringLiteral(TASTWERK_SHARE), QStringLiteral("test"), FTemp.path());
-        QVERIFY2(FTable.LoadFile(QStringLiteral(TASTWERK_SHARE "/Data/BrlUniChar.txt")),
+        InitPaths(ShareFolder(), QStringLiteral("test"), FTemp.path());
+        QVERIFY2(FTable.LoadFile((ShareFolder() + QStringLiteral("/Data/BrlUniChar.txt"))),
                  qPrintable(FTable.LastErrorString));
         QVERIFY2(lou_getTable(G0), G0);
         QVERIFY2(lou_getTable(G2), G2);
-        TDaten Daten;
-        const QString Folder = QStringLiteral(TASTWERK_SHARE "/Lernmaterialien/") + QLatin1String(Material) +
-                               QStringLiteral("/Datenbanken/");
-        QVERIFY2(Daten.LoadFiles(Folder), qPrintable(Daten.LastErrorString));
-        for (int I = 0; I < Daten.Count(); ++I) {
-            const TDatendatei *D = Daten.Get(I);
-            for (const TDatensatz &R : D->List())
-                FCases.append({D->FileInfo().Name, D->Typ(), R});
+        // Every material whose title begins with "Kurzschrift".
+        const QStringList Materials = KurzschriftMaterials();
+        QVERIFY2(!Materials.isEmpty(), "no Kurzschrift material");
+        for (const QString &Material : Materials) {
+            TDaten Daten;
+            const QString Folder = MaterialsFolderOf(ShareFolder()) + Material + QStringLiteral("/Datenbanken/");
+            QVERIFY2(Daten.LoadFiles(Folder), qPrintable(Daten.LastErrorString));
+            for (int I = 0; I < Daten.Count(); ++I) {
+                const TDatendatei *D = Daten.Get(I);
+                for (const TDatensatz &R : D->List())
+                    FCases.append({Material + u'/' + D->FileInfo().Name, D->Typ(), R});
+            }
         }
         QVERIFY2(FCases.size() > 300, "the Kurzschrift course holds too few records");
     }
@@ -165,6 +170,7 @@ private slots:
             break;
         }
         case dtLernzeichen: {
+            const qsizetype At = C.Record.Zusatztext.lastIndexOf(QStringLiteral("Beispiel: "));
             if (const TGroup *G = FindGroup(Text)) {
                 const QString Example = LouisCells(G2, QString::fromUtf16(G->Example));
                 QVERIFY2(G->Index < Example.size(), qPrintable(Example));
@@ -174,6 +180,13 @@ private slots:
             } else if (Punctuation().contains(Text)) {
                 QCOMPARE(Brl, QString(Punctuation().value(Text)));
                 QCOMPARE(Cells(Brl), LouisCells(G0, QStringLiteral("ab") + Brl + QStringLiteral(" ab")).mid(2, 1));
+            } else if (At >= 0) {
+                // A contraction with the word it stands in: liblouis writes
+                // its cells there.
+                const QString Example = C.Record.Zusatztext.mid(At + 10).section(u' ', 0, 0).remove(u'.');
+                const QString InExample = LouisCells(G2, Example);
+                QVERIFY2(InExample.contains(Cells(Brl)),
+                         qPrintable(QStringLiteral("liblouis writes %1 as %2").arg(Example, InExample)));
             } else if (Text.size() == 1) {
                 QCOMPARE(Brl, Text);
                 QCOMPARE(Cells(Brl), LouisCells(G0, Text));

@@ -16,6 +16,8 @@
 #include "content/TypenHelperC.h"
 #include "base/LogC.h"
 
+#include "../common/Shipped.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,7 +125,7 @@ private slots:
     {
         QVERIFY(FTemp.isValid());
         InstallLog(&FLog);
-        InitPaths(QStringLiteral(TASTWERK_SHARE), QStringLiteral("test"), FTemp.path());
+        InitPaths(ShareFolder(), QStringLiteral("test"), FTemp.path());
         FAufgaben = std::make_unique<TAufgabenTypen>();
         FDatendateien = std::make_unique<TDatendateiTypen>();
         BrlUniChar = &FTable;

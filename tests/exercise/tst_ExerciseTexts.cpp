@@ -21,6 +21,12 @@ QString ExerciseLine(const QString &Result)
     const QStringList Lines = Result.split(QStringLiteral("\r\n"));
     return Lines.size() > 1 ? Lines[1] : QString();
 }
+
+// The line width the exercise window passes for the display set.
+TZeilenbreite Breite()
+{
+    return {BrailleChars, ExerciseLineCells()};
+}
 } // namespace
 
 // Exercise texts of the reading and error-search types, the spacing rule and
@@ -154,9 +160,9 @@ private slots:
         TAufgabenTypSettings S;
         QString Result;
         if (Typ == atWortLesen)
-            Result = S.FAT_WortLesen_Settings.CreateText(C);
+            Result = S.FAT_WortLesen_Settings.CreateText(C, Breite());
         else if (Typ == atSatzLesen)
-            Result = S.FAT_SatzLesen_Settings.CreateText(C);
+            Result = S.FAT_SatzLesen_Settings.CreateText(C, Breite());
         else
             Result = S.FAT_Fehlersuche_Settings.CreateText(C);
         QCOMPARE(Result, Message + "\r\n");
@@ -183,7 +189,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 200; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Result = S.CreateText(C);
+            const QString Result = S.CreateText(C, Breite());
             QVERIFY(Result.startsWith(QStringLiteral("Lies die Zeichen:\r\n")));
             QCOMPARE(C.FSelStart, 19);
             // The pane's name goes before the line on the display.
@@ -203,7 +209,7 @@ private slots:
         S.SetStandard();
         S.Leerzeichen = 1;
         TClickPos C;
-        const QString Line = ExerciseLine(S.CreateText(C));
+        const QString Line = ExerciseLine(S.CreateText(C, Breite()));
         // A line of "%", shown as braille.
         QVERIFY(Line.startsWith(FTable.Translate(QStringLiteral(" % % %"), ttToUniBrl, true)));
     }
@@ -219,7 +225,7 @@ private slots:
             for (quint64 Seed = 1; Seed <= 100; ++Seed) {
                 RandSeed(Seed);
                 TClickPos C;
-                const QString Line = ExerciseLine(S.CreateText(C));
+                const QString Line = ExerciseLine(S.CreateText(C, Breite()));
                 QVERIFY2(Line.size() <= ExerciseLineCells() && Line.size() > 1, qPrintable(Line));
                 QVERIFY(Line.contains(QChar(0x2800))); // spaced out
             }
@@ -239,7 +245,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 20; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Result = S.CreateText(C);
+            const QString Result = S.CreateText(C, Breite());
             QCOMPARE(C.Datensatz.Brl, Fits);
             QCOMPARE(ExerciseLine(Result).size(), 34);
         }
@@ -250,7 +256,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 20; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            S.CreateText(C);
+            S.CreateText(C, Breite());
             QCOMPARE(C.Datensatz.Brl, FitsDisplay);
         }
         S.CheckBraillezeilenbreite = false;
@@ -258,7 +264,7 @@ private slots:
         TClickPos C;
         for (quint64 Seed = 1; Seed <= 20; ++Seed) {
             RandSeed(Seed);
-            S.CreateText(C);
+            S.CreateText(C, Breite());
             Shown.insert(C.Datensatz.Brl);
         }
         QCOMPARE(Shown.size(), 2);
@@ -353,7 +359,7 @@ private slots:
             for (quint64 Seed = 1; Seed <= 50; ++Seed) {
                 RandSeed(Seed);
                 TClickPos C;
-                const QString Line = ExerciseLine(S.CreateText(C));
+                const QString Line = ExerciseLine(S.CreateText(C, Breite()));
                 QVERIFY2(Line.size() <= Width, qPrintable(QStringLiteral("%1 > %2").arg(Line.size()).arg(Width)));
                 QCOMPARE(C.FSelStart, 16); // after "Lies den Satz:" and its line break
             }

@@ -102,6 +102,11 @@ QChar TargetCharacter(const TDatensatz &D)
     return I >= 0 ? D.FZeichenInWortPos.GetList()[I].Character : QChar(u' ');
 }
 
+// The line width the exercise window passes for the display set.
+TZeilenbreite Breite()
+{
+    return {BrailleChars, ExerciseLineCells()};
+}
 } // namespace
 
 // The exercises of the six finding types.
@@ -161,17 +166,17 @@ class tst_FindText : public QObject
     {
         switch (Typ) {
         case atVerstecktesZeichen:
-            return S.FAT_VerstecktesZeichen_Settings.CreateText(C, New);
+            return S.FAT_VerstecktesZeichen_Settings.CreateText(C, New, Breite());
         case atVerstecktesWort:
-            return S.FAT_VerstecktesWort_Settings.CreateText(C, New);
+            return S.FAT_VerstecktesWort_Settings.CreateText(C, New, Breite());
         case atZeichenFinden:
-            return S.FAT_ZeichenFinden_Settings.CreateText(C, New);
+            return S.FAT_ZeichenFinden_Settings.CreateText(C, New, Breite());
         case atWortFinden:
-            return S.FAT_WortFinden_Settings.CreateText(C, New);
+            return S.FAT_WortFinden_Settings.CreateText(C, New, Breite());
         case atFigurFinden:
-            return S.FAT_FigurFinden_Settings.CreateText(C, New);
+            return S.FAT_FigurFinden_Settings.CreateText(C, New, Breite());
         case atZeichenInWortFinden:
-            return S.FAT_ZeichenInWortFinden_Settings.CreateText(C, New);
+            return S.FAT_ZeichenInWortFinden_Settings.CreateText(C, New, Breite());
         }
         return QString();
     }
@@ -367,7 +372,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 50; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Result = S.CreateText(C, true);
+            const QString Result = S.CreateText(C, true, Breite());
             QCOMPARE(TaskLine(Result), QStringLiteral("Finde: ") + A);
             // Three targets take 6 of the cells they may have; separators
             // fill the line to its 34 cells (40 less the pane's name and a
@@ -398,7 +403,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 100; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Line = ExerciseLine(S.CreateText(C, true));
+            const QString Line = ExerciseLine(S.CreateText(C, true, Breite()));
             QVERIFY2(!Line.contains(TwoBlanks), qPrintable(Line));
             SideBySide = SideBySide || Line.contains(A + FBlank + A);
             QCOMPARE(C.Count(), int(Line.count(A)));
@@ -419,7 +424,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 50; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Line = ExerciseLine(S.CreateText(C, true));
+            const QString Line = ExerciseLine(S.CreateText(C, true, Breite()));
             QCOMPARE(Line.count(A), 2);
             QCOMPARE(C.Count(), 2);
             QCOMPARE(Line.count(A) + Line.count(B) + Line.count(FBlank), Line.size());
@@ -449,7 +454,7 @@ private slots:
             RandSeed(Seed);
             TClickPos C;
             C.Datensatz = TDatensatz::Create(Previous, Previous, QString());
-            S.CreateText(C, true);
+            S.CreateText(C, true, Breite());
             QCOMPARE(C.Datensatz.Brl, Chosen);
         }
     }
@@ -464,7 +469,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 20; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            S.CreateText(C, true);
+            S.CreateText(C, true, Breite());
             Chosen.insert(C.Datensatz.Brl);
         }
         QCOMPARE(Chosen, (QSet<QString>{"a", "b"}));
@@ -492,7 +497,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 50; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Result = S.CreateText(C, true);
+            const QString Result = S.CreateText(C, true, Breite());
             QCOMPARE(TaskLine(Result),
                      QStringLiteral("Finde %1 am Ende:").arg(ZeigeNormaltext ? QStringLiteral("e") : E));
             QCOMPARE(C.FSpeakTextString, QStringLiteral("Finde e am Ende:"));
@@ -539,7 +544,7 @@ private slots:
         S.MaxWortAnzahl = 2;
         S.ZeigeNormaltext = ZeigeNormaltext;
         TClickPos C;
-        const QString Result = S.CreateText(C, true);
+        const QString Result = S.CreateText(C, true, Breite());
         QCOMPARE(C.FSpeakTextString, QStringLiteral("Finde sch am Beginn:"));
         QCOMPARE(TaskLine(Result), QStringLiteral("Finde %1 am Beginn:")
                                        .arg(ZeigeNormaltext ? QStringLiteral("sch") : Braille(QStringLiteral("_"))));
@@ -617,7 +622,7 @@ private slots:
         S.Leerzeichen = 1;
         S.MaxFigurAnzahl = 2;
         TClickPos C;
-        const QString Result = S.CreateText(C, true);
+        const QString Result = S.CreateText(C, true, Breite());
         QCOMPARE(TaskLine(Result), QStringLiteral("Finde Haus: ") + Braille(QStringLiteral("fgf")));
         QCOMPARE(C.FSpeakTextString, QStringLiteral("Finde Haus"));
     }
@@ -636,7 +641,7 @@ private slots:
         for (quint64 Seed = 1; Seed <= 30; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Result = S.CreateText(C, true);
+            const QString Result = S.CreateText(C, true, Breite());
             QCOMPARE(TaskLine(Result), QStringLiteral("Finde: ") + Braille(QStringLiteral("haus")));
             const QStringList Shown = ExerciseLine(Result).mid(1).split(FBlank);
             for (const QString &Word : Shown)
@@ -659,11 +664,11 @@ private slots:
         S.MaxLernzeichenAnzahl = 3;
         RandSeed(7);
         TClickPos C;
-        S.CreateText(C, true);
+        S.CreateText(C, true, Breite());
         const QString Target = C.Datensatz.Brl;
         QSet<QString> Lines;
         for (int I = 0; I < 10; ++I) {
-            const QString Result = S.CreateText(C, false);
+            const QString Result = S.CreateText(C, false, Breite());
             QCOMPARE(C.Datensatz.Brl, Target);
             QCOMPARE(C.FSelStart, C.FClickSelStart);
             Lines.insert(ExerciseLine(Result));
@@ -690,7 +695,8 @@ private slots:
         TClickPos C;
         C.FSelStart = 9;
         C.AddPos(3, 4);
-        const QString Got = CreateFindText(C, true, {}, {}, TLeerzeichen::Create(ltAlways, 1), 1, false, Mode);
+        const QString Got =
+            CreateFindText(C, true, {}, {}, TLeerzeichen::Create(ltAlways, 1), 1, false, Mode, ExerciseLineCells());
         QCOMPARE(Got, Result);
         QCOMPARE(C.FSpeakTextString, Spoken);
         QCOMPARE(C.FSelStart, 0);
@@ -707,8 +713,8 @@ private slots:
         for (quint64 Seed = 1; Seed <= 10; ++Seed) {
             RandSeed(Seed);
             TClickPos C;
-            const QString Line =
-                ExerciseLine(CreateFindText(C, true, A, A, TLeerzeichen::Create(ltAlways, 1), 5, false, 0));
+            const QString Line = ExerciseLine(
+                CreateFindText(C, true, A, A, TLeerzeichen::Create(ltAlways, 1), 5, false, 0, ExerciseLineCells()));
             QCOMPARE(Line, Braille(QStringLiteral(" a a a a a")));
             QCOMPARE(C.Count(), 5);
         }
@@ -720,7 +726,8 @@ private slots:
         const QString Long(25, u'z');
         const TDatensatzDynArray L = Records({qPrintable(Long)});
         TClickPos C;
-        const QString Result = CreateFindText(C, true, L, L, TLeerzeichen::Create(ltAlways, 1), 3, false, 0);
+        const QString Result =
+            CreateFindText(C, true, L, L, TLeerzeichen::Create(ltAlways, 1), 3, false, 0, ExerciseLineCells());
         QCOMPARE(ExerciseLine(Result), Braille(u' ' + Long));
         QCOMPARE(C.FPos, (QList<TClickPos::TPos>{{C.FClickSelStart + 1, C.FClickSelStart + 25}}));
 
@@ -730,8 +737,8 @@ private slots:
         for (quint64 Seed = 1; Seed <= 20; ++Seed) {
             RandSeed(Seed);
             TClickPos D;
-            const QString Line =
-                ExerciseLine(CreateFindText(D, true, Find, Fill, TLeerzeichen::Create(ltAlways, 1), 3, false, 0));
+            const QString Line = ExerciseLine(CreateFindText(D, true, Find, Fill, TLeerzeichen::Create(ltAlways, 1), 3,
+                                                             false, 0, ExerciseLineCells()));
             QVERIFY(Line.size() <= 20);
             QCOMPARE(D.Count(), int(Line.count(Braille(QStringLiteral("b")))));
         }

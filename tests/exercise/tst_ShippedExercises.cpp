@@ -88,6 +88,7 @@ private slots:
             const TExerciseGroup Group = ExerciseGroup(L->Typ());
             QVERIFY2(Group != egNone, qPrintable(Name));
             TExercise E;
+            E.Zeilenbreite = {BrailleChars, ExerciseLineCells()};
             for (int N = 0; N < 10; ++N) {
                 const QString Task = E.Next(L->Settings(), L->Typ(), N % 3 != 2);
                 QVERIFY2(!Task.isEmpty(), qPrintable(Name));

@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(FTippen.CheckPos(Text, Speak, false), -1);
         QVERIFY(Text.contains(QStringLiteral("Falsch: %1\r\nRichtig: %2\r\n").arg(Cells("ab"), Cells("abc"))));
         QVERIFY(Speak.contains(QStringLiteral("Falsch: [ab]\r\nRichtig: [abc]\r\n")));
-        QVERIFY(Text.startsWith(QStringLiteral("Oje! Deine Eingabe ist leider nicht richtig!\r\nFolgendes ist falsch:\r\n")));
+        QVERIFY(Text.startsWith(
+            QStringLiteral("Oje! Deine Eingabe ist leider nicht richtig!\r\nFolgendes ist falsch:\r\n")));
     }
 
     void nothingTyped()
@@ -193,7 +194,8 @@ private slots:
         Show(tpmWort, Records({"abc ^ abc"}));
         QString Text, Speak;
         QCOMPARE(FTippen.CheckPos(Text, Speak, false), 0);
-        QCOMPARE(Text, QStringLiteral("Es wurde nichts eingegeben!\r\nDrücke die Leertaste um es nochmals zu versuchen."));
+        QCOMPARE(Text,
+                 QStringLiteral("Es wurde nichts eingegeben!\r\nDrücke die Leertaste um es nochmals zu versuchen."));
     }
 
     void repeatShowsTheExerciseWithEmptyFields()
@@ -274,7 +276,8 @@ private slots:
         S.FAT_SatzTippen_Settings.CheckBraillezeilenbreite = true;
         S.FAT_SatzTippen_Settings.Saetzeliste = Records({qPrintable(QString(45, u'a'))}); // too long for 40 cells
         TTippenPos T;
-        QCOMPARE(S.FAT_SatzTippen_Settings.CreateText(T), QStringLiteral("Kein Satz vorhanden!\r\n"));
+        QCOMPARE(S.FAT_SatzTippen_Settings.CreateText(T, TZeilenbreite{40, 34}),
+                 QStringLiteral("Kein Satz vorhanden!\r\n"));
         S.FAT_Brueckenwoerter_Settings.Brueckenwoerterliste = Records({"haus ^tür^ schloss ^ Haus Tür Schloss"});
         const QString Result = S.FAT_Brueckenwoerter_Settings.CreateText(T);
         QVERIFY(Result.startsWith(QStringLiteral("Finde das Brückenwort:\r\n ")));

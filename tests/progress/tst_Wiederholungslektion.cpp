@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(FS.Wiederholungen, 3);
         // Each lesson makes its exercises.
         TClickPos Click;
-        const QString Text = FS.CreateText(Click, true);
+        const QString Text = FS.CreateText(Click, true, TZeilenbreite{});
         QVERIFY(Text.contains(B("e")) || Text.contains(B("i")));
         QVERIFY(Click.Count() > 0);
     }

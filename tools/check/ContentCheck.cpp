@@ -370,6 +370,7 @@ QStringList PreviewLesson(const TPreviewOptions &Options, bool &Ok)
     BrailleChars = qBound(20, Options.Width, 80);
     RandSeed(Options.Seed);
     TExercise Exercise;
+    Exercise.Zeilenbreite = {BrailleChars, ExerciseLineCells()};
     const TExerciseGroup Group = ExerciseGroup(Lesson.Typ());
     for (int N = 1; Ok && N <= Options.Count; ++N) {
         const QString Task = Exercise.Next(Lesson.Settings(), Lesson.Typ());

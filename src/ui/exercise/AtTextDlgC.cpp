@@ -134,6 +134,7 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     setWindowTitle(FLektion->Titel());
     FMemo = std::make_unique<TPlainTextMemo>(Re1);
     FExercise = std::make_unique<TExercise>(FMemo.get());
+    FExercise->Zeilenbreite = {BrailleChars, ExerciseLineCells()};
     const TAufgabenTyp T = Typ();
     const TExerciseGroup Group = ExerciseGroup(T);
     if (Group != egNone && T != atText) {
