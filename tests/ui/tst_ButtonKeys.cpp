@@ -10,6 +10,8 @@
 #include "ui/keytest/TastaturtestDlgC.h"
 #include "ui/lists/ListenDlgC.h"
 #include "ui/main/HauptC.h"
+#include "ui/main/HauptMenuesC.h"
+#include "session/LernsitzungC.h"
 #include "ui/main/ProgramStartC.h"
 #include "ui/pad/BraillePadDlgC.h"
 #include "ui/pad/LoadSaveDlgC.h"
@@ -100,7 +102,7 @@ class tst_ButtonKeys : public QObject
         if (Window == u"Liste")
             return new TListenDlg(W.get(), lmBereichAndLektion, -1, 0, nullptr, *W->Jobs());
         if (Window == u"Lektion")
-            return new TAT_Text_Dlg(W.get(), W->Lektion);
+            return new TAT_Text_Dlg(W.get(), W->Sitzung().Lektion());
         return nullptr;
     }
 

@@ -7,6 +7,8 @@
 #include "help/HelpSystemC.h"
 #include "ui/lists/ListenDlgC.h"
 #include "ui/main/HauptC.h"
+#include "ui/main/HauptMenuesC.h"
+#include "session/LernsitzungC.h"
 #include "ui/main/ProgramStartC.h"
 #include "sound/SoundsHelperC.h"
 
@@ -156,7 +158,7 @@ private slots:
 
         HelpSystem->SetHelpId(1);
         {
-            TListenDlg D(W.get(), TListenModus(Modus), Start, -1, W->Sammellektion, *W->Jobs());
+            TListenDlg D(W.get(), TListenModus(Modus), Start, -1, W->Sitzung().Sammellektion(), *W->Jobs());
             QCOMPARE(HelpSystem->HelpId(), HelpId);
             Show(D);
             QCOMPARE(D.windowTitle(), Caption);

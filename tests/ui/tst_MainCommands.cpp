@@ -11,6 +11,8 @@
 #include "help/HelpSystemC.h"
 #include "ui/lists/ListenDlgC.h"
 #include "ui/main/HauptC.h"
+#include "ui/main/HauptMenuesC.h"
+#include "session/LernsitzungC.h"
 #include "ui/main/ProgramStartC.h"
 #include "ui/platform/DesktopLinkC.h"
 #include "sound/SoundsHelperC.h"
@@ -274,8 +276,8 @@ private slots:
         QVERIFY(WriteAll(DreiSam(), "[HEADER]\r\nTitel=Drei\r\n\r\n[FILES]\r\nFile=Bereich 1\\02 Text.lek\r\n"
                                     "File=Bereich 2\\02 Saetze lesen.lek\r\nFile=Bereich 1\\02 Text.lek\r\n"));
         Start(DreiSettings(-1));
-        QVERIFY(W->Sammellektion);
-        QCOMPARE(W->Sammellektion->Count(), 3);
+        QVERIFY(W->Sitzung().Sammellektion());
+        QCOMPARE(W->Sitzung().Sammellektion()->Count(), 3);
         TModalAnswers A;
         A.Own = {W.get()};
         FRun.clear();
@@ -318,7 +320,7 @@ private slots:
         AnswerLesson(A);
         A.AnswerSpeakText(1);
         AnswerLesson(A, true);
-        W->MM_AK_SL_Starte->trigger();
+        W->Menus().MM_AK_SL_Starte->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(A.IsEmpty(), 10000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(FRun, (QStringList{"Ein Text", "Satz lesen"}));
@@ -355,7 +357,7 @@ private slots:
         });
         AnswerLesson(A, false, false);
         A.AnswerSpeakText(2);
-        W->MM_AK_SL_Gehe->trigger();
+        W->Menus().MM_AK_SL_Gehe->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(A.IsEmpty(), 10000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(IndexAfterChoice, 1);
@@ -369,7 +371,7 @@ private slots:
     void singleLesson_chosenAndRun()
     {
         Start("[Settings]\r\nShowEinleitung=0\r\nCloseCheck=0\r\nLernmaterial=Lernmaterial-1\r\nHighScore=17\r\n");
-        QVERIFY(!W->Lektion);
+        QVERIFY(!W->Sitzung().Lektion());
         TModalAnswers A;
         A.Own = {W.get()};
         FRun.clear();
@@ -439,7 +441,7 @@ private slots:
     void learningMaterial_sameChoiceDoesNothing()
     {
         Start();
-        TLektionendatei *Before = W->Lektion;
+        TLektionendatei *Before = W->Sitzung().Lektion();
         QVERIFY(Before);
         TModalAnswers A;
         A.Own = {W.get()};
@@ -450,9 +452,9 @@ private slots:
             QVERIFY(L->LvListe->currentItem()->text().startsWith(u'*'));
             L->Btn1Ok->click();
         });
-        W->MM_AK_LM_Liste->trigger();
+        W->Menus().MM_AK_LM_Liste->trigger();
         QTRY_VERIFY(A.IsEmpty());
-        QCOMPARE(W->Lektion, Before);
+        QCOMPARE(W->Sitzung().Lektion(), Before);
         QCOMPARE(LektionName, QStringLiteral("01 Woerter lesen.lek"));
         QVERIFY(!W->IsBusy());
     }
@@ -470,7 +472,7 @@ private slots:
             L->LvListe->setCurrentRow(Current == 0 ? 1 : 0);
             L->Btn1Ok->click();
         });
-        W->MM_AK_LM_Liste->trigger();
+        W->Menus().MM_AK_LM_Liste->trigger();
         QTRY_VERIFY(A.IsEmpty());
         QCOMPARE(GetAktLernmaterialName(), QStringLiteral("Lernmaterial-2"));
         QVERIFY(LektionName.isEmpty());
@@ -563,7 +565,8 @@ private slots:
         };
         // What the learner sees on opening each menu.
         auto OpenMenus = [this] {
-            for (QMenu *M : {W->MM_Datei, W->MM_Aktionen, W->MM_Ansicht, W->MM_Einstellungen, W->MM_Hilfe})
+            for (QMenu *M : {W->Menus().MM_Datei, W->Menus().MM_Aktionen, W->Menus().MM_Ansicht,
+                             W->Menus().MM_Einstellungen, W->Menus().MM_Hilfe})
                 emit M->aboutToShow();
         };
         OpenMenus();
@@ -595,33 +598,33 @@ private slots:
         Querztastatur = false;
         SoundsEnabled = true;
         ShowSplashScreen = false;
-        emit W->MM_Einstellungen->aboutToShow();
-        QCOMPARE(W->MM_E_BrailleChars->text(), QStringLiteral("Braille&zeilenbreite = 40..."));
-        QCOMPARE(W->MM_E_BrailleSize->text(),
+        emit W->Menus().MM_Einstellungen->aboutToShow();
+        QCOMPARE(W->Menus().MM_E_BrailleChars->text(), QStringLiteral("Braille&zeilenbreite = 40..."));
+        QCOMPARE(W->Menus().MM_E_BrailleSize->text(),
                  QStringLiteral("Schrift&größe in Textfenstern zusätzlich erhöhen = +0..."));
-        QVERIFY(!W->MM_E_HighScoreClear->isEnabled());
-        QCOMPARE(W->MM_E_CloseCheck->isChecked(), true);
-        QCOMPARE(W->MM_E_Querztastatur->isChecked(), false);
-        QCOMPARE(W->MM_E_Sounds->isChecked(), true);
-        QCOMPARE(W->MM_E_SplashScreen->isChecked(), false);
+        QVERIFY(!W->Menus().MM_E_HighScoreClear->isEnabled());
+        QCOMPARE(W->Menus().MM_E_CloseCheck->isChecked(), true);
+        QCOMPARE(W->Menus().MM_E_Querztastatur->isChecked(), false);
+        QCOMPARE(W->Menus().MM_E_Sounds->isChecked(), true);
+        QCOMPARE(W->Menus().MM_E_SplashScreen->isChecked(), false);
 
         // The values change between two openings: the captions follow.
         BrailleChars = 32;
         BrailleSize = 9;
         HighScore = 5;
-        emit W->MM_Einstellungen->aboutToShow();
-        QCOMPARE(W->MM_E_BrailleChars->text(), QStringLiteral("Braille&zeilenbreite = 32..."));
-        QCOMPARE(W->MM_E_BrailleSize->text(),
+        emit W->Menus().MM_Einstellungen->aboutToShow();
+        QCOMPARE(W->Menus().MM_E_BrailleChars->text(), QStringLiteral("Braille&zeilenbreite = 32..."));
+        QCOMPARE(W->Menus().MM_E_BrailleSize->text(),
                  QStringLiteral("Schrift&größe in Textfenstern zusätzlich erhöhen = +9..."));
-        QVERIFY(W->MM_E_HighScoreClear->isEnabled());
+        QVERIFY(W->Menus().MM_E_HighScoreClear->isEnabled());
 
         // A switch flips its setting and its mark.
-        W->MM_E_Querztastatur->trigger();
+        W->Menus().MM_E_Querztastatur->trigger();
         QCOMPARE(Querztastatur, true);
-        QCOMPARE(W->MM_E_Querztastatur->isChecked(), true);
-        W->MM_E_Sounds->trigger();
+        QCOMPARE(W->Menus().MM_E_Querztastatur->isChecked(), true);
+        W->Menus().MM_E_Sounds->trigger();
         QCOMPARE(SoundsEnabled.load(), false);
-        QCOMPARE(W->MM_E_Sounds->isChecked(), false);
+        QCOMPARE(W->Menus().MM_E_Sounds->isChecked(), false);
 
         // The score goes back to 0 only on Yes; the entry then is disabled.
         QString Question;
@@ -629,39 +632,41 @@ private slots:
             Question = Box->text();
             ClickButton(Box, QStringLiteral("Nein"));
         });
-        W->MM_E_HighScoreClear->trigger();
+        W->Menus().MM_E_HighScoreClear->trigger();
         QCOMPARE(Question, QStringLiteral("Soll der Punktestand auf 0 gesetzt werden?"));
         QCOMPARE(HighScore, 5);
         AnswerMessageBox(FAnswers.get(), [](QMessageBox *Box) { ClickButton(Box, QStringLiteral("Ja")); });
-        W->MM_E_HighScoreClear->trigger();
+        W->Menus().MM_E_HighScoreClear->trigger();
         QCOMPARE(HighScore, 0);
         QVERIFY(Lines().contains(QStringLiteral("Punktestand: 0")));
-        QVERIFY(!W->MM_E_HighScoreClear->isEnabled());
+        QVERIFY(!W->Menus().MM_E_HighScoreClear->isEnabled());
     }
 
     void textPaneMenu()
     {
         Start();
-        QCOMPARE(W->PopupMenu_Re->actions(), (QList<QAction *>{W->PM_Re_AllSelect, W->PM_Re_Copy}));
+        QCOMPARE(W->Menus().PopupMenu_Re->actions(),
+                 (QList<QAction *>{W->Menus().PM_Re_AllSelect, W->Menus().PM_Re_Copy}));
         // The paragraph entries are not in the menu; their keys work in the pane.
-        for (QAction *A : {W->PM_Re_AllSelect, W->PM_Re_Copy, W->PM_Re_LinesDown, W->PM_Re_LinesUp})
+        for (QAction *A :
+             {W->Menus().PM_Re_AllSelect, W->Menus().PM_Re_Copy, W->Menus().PM_Re_LinesDown, W->Menus().PM_Re_LinesUp})
             QVERIFY(W->Re1->actions().contains(A));
-        QCOMPARE(W->PM_Re_LinesDown->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Down));
-        QCOMPARE(W->PM_Re_LinesUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
+        QCOMPARE(W->Menus().PM_Re_LinesDown->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Down));
+        QCOMPARE(W->Menus().PM_Re_LinesUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
 
         W->Re1->setFocus();
-        QVERIFY(W->PM_Re_AllSelect->isEnabled());
-        QVERIFY(!W->PM_Re_Copy->isEnabled());
+        QVERIFY(W->Menus().PM_Re_AllSelect->isEnabled());
+        QVERIFY(!W->Menus().PM_Re_Copy->isEnabled());
         QTest::keyClick(W->Re1, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(W->Re1->textCursor().hasSelection());
-        QVERIFY(W->PM_Re_Copy->isEnabled());
+        QVERIFY(W->Menus().PM_Re_Copy->isEnabled());
         QTest::keyClick(W->Re1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text().section(u'\n', 0, 0),
                  QStringLiteral("Folgende Daten wurden geladen:"));
 
         // Ctrl+Down to the start of the next line, Ctrl+Up back.
         W->Re1->moveCursor(QTextCursor::Start);
-        QVERIFY(!W->PM_Re_Copy->isEnabled());
+        QVERIFY(!W->Menus().PM_Re_Copy->isEnabled());
         QTest::keyClick(W->Re1, Qt::Key_Down, Qt::ControlModifier);
         const int Second = int(QStringLiteral("Folgende Daten wurden geladen:\n").size());
         QCOMPARE(W->Re1->textCursor().position(), Second);
@@ -669,19 +674,19 @@ private slots:
         QCOMPARE(W->Re1->textCursor().position(), 0);
 
         W->Re1->clear();
-        QVERIFY(!W->PM_Re_AllSelect->isEnabled());
+        QVERIFY(!W->Menus().PM_Re_AllSelect->isEnabled());
     }
 
     void desktopLink_createdAndRemoved()
     {
         Start();
         const QString Link = DesktopFolder() + QStringLiteral("/tastwerk.desktop");
-        emit W->MM_Datei->aboutToShow();
-        QVERIFY(!W->MM_D_DesktopLink->isChecked());
+        emit W->Menus().MM_Datei->aboutToShow();
+        QVERIFY(!W->Menus().MM_D_DesktopLink->isChecked());
 
-        W->MM_D_DesktopLink->trigger();
+        W->Menus().MM_D_DesktopLink->trigger();
         QVERIFY(QFileInfo::exists(Link));
-        QVERIFY(W->MM_D_DesktopLink->isChecked());
+        QVERIFY(W->Menus().MM_D_DesktopLink->isChecked());
         QVERIFY(QFileInfo(Link).isExecutable());
         const QStringList Entry = QString::fromUtf8(ReadAll(Link)).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(Entry.value(0), QStringLiteral("[Desktop Entry]"));
@@ -694,30 +699,30 @@ private slots:
 
         // Another program or the learner made it read-only: it goes all the same.
         QFile::setPermissions(Link, QFile::ReadOwner);
-        emit W->MM_Datei->aboutToShow();
-        QVERIFY(W->MM_D_DesktopLink->isChecked());
-        W->MM_D_DesktopLink->trigger();
+        emit W->Menus().MM_Datei->aboutToShow();
+        QVERIFY(W->Menus().MM_D_DesktopLink->isChecked());
+        W->Menus().MM_D_DesktopLink->trigger();
         QVERIFY(!QFileInfo::exists(Link));
-        QVERIFY(!W->MM_D_DesktopLink->isChecked());
+        QVERIFY(!W->Menus().MM_D_DesktopLink->isChecked());
 
         // Removed by hand while the program runs: the mark follows on opening.
-        W->MM_D_DesktopLink->trigger();
+        W->Menus().MM_D_DesktopLink->trigger();
         QVERIFY(QFile::remove(Link));
-        emit W->MM_Datei->aboutToShow();
-        QVERIFY(!W->MM_D_DesktopLink->isChecked());
+        emit W->Menus().MM_Datei->aboutToShow();
+        QVERIFY(!W->Menus().MM_D_DesktopLink->isChecked());
     }
 
     void desktopLink_noDesktopFolder_goesToHome()
     {
         Start();
         QVERIFY(QDir(DesktopFolder()).removeRecursively());
-        W->MM_D_DesktopLink->trigger();
+        W->Menus().MM_D_DesktopLink->trigger();
         const QString Link = QDir::homePath() + QStringLiteral("/tastwerk.desktop");
         QVERIFY(QFileInfo::exists(Link));
         QVERIFY(!QFileInfo::exists(DesktopFolder()));
-        emit W->MM_Datei->aboutToShow();
-        QVERIFY(W->MM_D_DesktopLink->isChecked());
-        W->MM_D_DesktopLink->trigger();
+        emit W->Menus().MM_Datei->aboutToShow();
+        QVERIFY(W->Menus().MM_D_DesktopLink->isChecked());
+        W->Menus().MM_D_DesktopLink->trigger();
         QVERIFY(!QFileInfo::exists(Link));
     }
 
@@ -781,11 +786,11 @@ private slots:
         for (const char *Scheme : {"mailto", "https", "http"})
             QDesktopServices::setUrlHandler(QLatin1String(Scheme), &Recorder, "Open");
         Start();
-        emit W->MM_Hilfe->aboutToShow();
-        QCOMPARE(W->MM_H_Mail->isEnabled(), !Mail.isEmpty());
-        QCOMPARE(W->MM_H_Homepage->isEnabled(), !Homepage.isEmpty());
-        W->MM_H_Mail->trigger();
-        W->MM_H_Homepage->trigger();
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        QCOMPARE(W->Menus().MM_H_Mail->isEnabled(), !Mail.isEmpty());
+        QCOMPARE(W->Menus().MM_H_Homepage->isEnabled(), !Homepage.isEmpty());
+        W->Menus().MM_H_Mail->trigger();
+        W->Menus().MM_H_Homepage->trigger();
         for (const char *Scheme : {"mailto", "https", "http"})
             QDesktopServices::unsetUrlHandler(QLatin1String(Scheme));
         QStringList Opened;
@@ -801,8 +806,8 @@ private slots:
     void update_handsOverAndStartsTheUpdateProgram()
     {
         Start();
-        emit W->MM_Hilfe->aboutToShow();
-        QVERIFY(!W->MM_H_Update->isEnabled());
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        QVERIFY(!W->Menus().MM_H_Update->isEnabled());
         // The update program reports its argument and keeps what it found.
         const QString Ran = QDir::tempPath() + QStringLiteral("/nachzug-lief");
         const QString Found = QDir::tempPath() + QStringLiteral("/nachzug-fand");
@@ -812,18 +817,18 @@ private slots:
                                           "cp \"$1\" \"${TMPDIR:-/tmp}/nachzug-fand\"\n"
                                           "printf '%s\\n' \"$@\" > \"${TMPDIR:-/tmp}/nachzug-lief\"\n"));
         // Not executable: not an update program.
-        emit W->MM_Hilfe->aboutToShow();
-        QVERIFY(!W->MM_H_Update->isEnabled());
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        QVERIFY(!W->Menus().MM_H_Update->isEnabled());
         QFile::setPermissions(UpdateProgram(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        emit W->MM_Hilfe->aboutToShow();
-        QVERIFY(W->MM_H_Update->isEnabled());
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        QVERIFY(W->Menus().MM_H_Update->isEnabled());
 
         AktFont.Name = QStringLiteral("DejaVu Sans");
         AktFont.Size = 14;
         AktFont.Bold = true;
         AktFont.Color = 0x0000FF;
         AktBackColor = 0xFFFFE0;
-        W->MM_H_Update->trigger();
+        W->Menus().MM_H_Update->trigger();
         const QByteArray Wanted = "Tastwerk V1.02\r\n"
                                   "Tastwerk V1.02\r\n" +
                                   QCoreApplication::applicationFilePath().toUtf8() +
@@ -858,8 +863,8 @@ private slots:
         QVERIFY(WriteAll(Victim, "Liebe Oma\r\n"));
         QFile::remove(HandOverFile());
         QVERIFY(QFile::link(Victim, HandOverFile()));
-        emit W->MM_Hilfe->aboutToShow();
-        W->MM_H_Update->trigger();
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        W->Menus().MM_H_Update->trigger();
         QTRY_VERIFY(QFileInfo::exists(Ran));
         QCOMPARE(ReadAll(Victim), QByteArray("Liebe Oma\r\n"));
         QVERIFY(QFileInfo(HandOverFile()).isSymLink());
@@ -885,9 +890,9 @@ private slots:
             Icon = Box->icon();
             Box->accept();
         });
-        emit W->MM_Hilfe->aboutToShow();
-        QVERIFY(W->MM_H_Update->isEnabled());
-        W->MM_H_Update->trigger();
+        emit W->Menus().MM_Hilfe->aboutToShow();
+        QVERIFY(W->Menus().MM_H_Update->isEnabled());
+        W->Menus().MM_H_Update->trigger();
         QCOMPARE(Text, QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"
                                       "Die Datei \"%1\" konnte nicht gespeichert werden.")
                            .arg(NoFolder + QStringLiteral("/Tastwerk.cfg")));
@@ -906,7 +911,7 @@ private slots:
             Text = Box->text();
             Box->accept();
         });
-        W->MM_H_Info->trigger();
+        W->Menus().MM_H_Info->trigger();
         QCOMPARE(Title, QStringLiteral("Tastwerk V1.02"));
         const QStringList L = Text.split(u'\n');
         QCOMPARE(L.value(0), QStringLiteral("Tastwerk V1.02"));

@@ -10,6 +10,8 @@
 #include "help/HelpSystemC.h"
 #include "ui/help/HelpUiC.h"
 #include "ui/main/HauptC.h"
+#include "ui/main/HauptMenuesC.h"
+#include "session/LernsitzungC.h"
 #include "ui/main/ProgramStartC.h"
 #include "ui/common/SplashScreenC.h"
 #include "ui/pad/BraillePadDlgC.h"
@@ -210,16 +212,17 @@ private slots:
         for (QWidget *B : {W->BtnEinzellektion, W->BtnSammellektion, W->BtnLernmaterial, W->BtnBraillePad})
             QCOMPARE(B->isEnabled(), !Busy);
         QCOMPARE(W->BtnBeenden->isEnabled(), true);
-        for (QAction *A : {W->MM_AK_EL_Liste, W->MM_AK_EL_Starte, W->MM_AK_SL_Liste, W->MM_AK_SL_Starte,
-                           W->MM_AK_SL_Gehe, W->MM_AK_LM_Liste, W->MM_AK_BraillePad, W->PM_EL_Liste, W->PM_SL_Gehe})
+        for (QAction *A : {W->Menus().MM_AK_EL_Liste, W->Menus().MM_AK_EL_Starte, W->Menus().MM_AK_SL_Liste,
+                           W->Menus().MM_AK_SL_Starte, W->Menus().MM_AK_SL_Gehe, W->Menus().MM_AK_LM_Liste,
+                           W->Menus().MM_AK_BraillePad, W->Menus().PM_EL_Liste, W->Menus().PM_SL_Gehe})
             QCOMPARE(A->isEnabled(), !Busy);
         if (Busy)
             QCOMPARE(W->StatusPanel->text(), QStringLiteral("Lade Daten..."));
         // Without a collective lesson there is nothing to go to.
-        W->Sammellektion = nullptr;
+        W->Sitzung().WaehleSammellektion(nullptr);
         W->UpdateActions(Busy);
-        QVERIFY(!W->MM_AK_SL_Gehe->isEnabled());
-        QCOMPARE(W->MM_AK_SL_Liste->isEnabled(), !Busy);
+        QVERIFY(!W->Menus().MM_AK_SL_Gehe->isEnabled());
+        QCOMPARE(W->Menus().MM_AK_SL_Liste->isEnabled(), !Busy);
     }
 
     void closeQuery_data()
@@ -355,7 +358,7 @@ private slots:
                 D->done(2);
             }
         });
-        W->MM_A_BackFont->trigger();
+        W->Menus().MM_A_BackFont->trigger();
         QCOMPARE(Title, QStringLiteral("Schrifteinstellungen"));
         QCOMPARE(HelpWhileOpen, 18);
         QCOMPARE(HelpSystem->HelpId(), 3);
