@@ -167,6 +167,29 @@ const TRow Rows[] = {
     {"heit", u'ĥ', G2, u"Freiheit", 4, lkFind},
     {"keit", u'ǩ', G2, u"Kleinigkeit", 5, lkFind},
     {"lich", u'ł', G2, u"fröhlich", 4, lkFind},
+    // The contractions of the whole Kurzschrift course with a character of
+    // their own; dots 2 and 5 alone stand before a short word or stem inside
+    // a longer word.
+    {"ent", u'ȧ', G2, u"entweder", 0, lkFind},
+    {"ex", u'ḋ', G2, u"Exil", 1, lkFind},
+    {"pro", u'ḟ', G2, u"Programm", 1, lkFind},
+    {"nis", u'ḣ', G2, u"Zeugnis", 4, lkFind},
+    {"sam", u'ṅ', G2, u"langsam", 2, lkFind},
+    {"schaft", u'ṗ', G2, u"Freundschaft", 3, lkFind},
+    {"mal", u'ṙ', G2, u"manchmal", -1, lkFind},
+    {"wärts", u'ṡ', G2, u"vorwärts", 2, lkFind},
+    {"falls", u'ṫ', G2, u"ebenfalls", 3, lkFind},
+    {"all", u'ẇ', G2, u"allerdings", 0, lkFind},
+    {"hatt", u'ż', G2, u"hatte", 0, lkFind},
+    {"hätt", u'ǎ', G2, u"hätte", 0, lkFind},
+    {"wurd", u'ě', G2, u"wurde", 0, lkFind},
+    {"würd", u'ǐ', G2, u"würde", 0, lkFind},
+    {"möcht", u'ǒ', G2, u"möchte", 0, lkFind},
+    {"besonder", u'ǔ', G2, u"besonders", 0, lkFind},
+    {"dies", u'ň', G2, u"dieser", 0, lkFind},
+    {"des", u'ř', G2, u"des", 0, lkFind},
+    {"dot 2 in a word", u'ž', G2, u"Aufgabe", 1, lkFind},
+    {"dot 5 in a word", u'ď', G2, u"international", 4, lkFind},
 };
 
 QString Louis(const char *Table, const QString &Text)

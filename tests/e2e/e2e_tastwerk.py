@@ -1331,12 +1331,15 @@ class Test:
         want = "häufigste Verwechslung %s statt %s" % (clicked, asked)
         row, t = None, t
         for _ in range(12):
+            # Orca reads the row that has the focus (the first one as the
+            # table gets it) when it is ready: wait for it, then look whose
+            # row it is.
+            self.wait("Orca reading a row", lambda: self.orca.said(t, lambda s: "mal gefragt" in s), 5)
             row = self.orca.said(t, lambda s: s.startswith(asked + " ") and "mal gefragt" in s)
             if row:
                 break
             self.quiet("the next row", 0.15)
             t = self.key("key Down")
-            time.sleep(0.4)
         if not row:
             raise StepFailed("%s: Orca read no row for %r" % (step, asked))
         self.check(want in row[2], step, "Orca reads the row %r" % short(row[2], 120))

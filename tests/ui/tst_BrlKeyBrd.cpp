@@ -122,7 +122,8 @@ private slots:
         QTest::newRow("another key cancels the chord") << "+f +d +x -x -f -d" << QStringList{"0", "0"} << "x";
         QTest::newRow("dot 4 alone: no table entry") << "+j -j" << QStringList{"0"} << "";
         QTest::newRow("the full cell") << "+s +d +f +j +k +l -s -d -f -j -k -l" << QStringList{"123456"} << "";
-        QTest::newRow("dot 5 alone: no table entry") << "+k -k" << QStringList{"0"} << "";
+        // Kurzschrift writes dot 5 alone before the umlauted form of a stem.
+        QTest::newRow("dot 5 alone: a cell of its own") << "+k -k" << QStringList{"5"} << "";
     }
     void chords()
     {

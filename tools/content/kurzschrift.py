@@ -1,11 +1,21 @@
 #!/usr/bin/env python3
-"""The learning material "Kurzschrift: erste Kürzungen"
-(share/Lernmaterialien/Lernmaterial-3).
+"""The three Kurzschrift materials: "Kurzschrift 1" to "Kurzschrift 3"
+(share/Lernmaterialien/Lernmaterial-3 to Lernmaterial-5).
 
 The course follows the Basisschrift and Vollschrift courses and teaches the
-most frequent contractions of German Kurzschrift in seven steps: letter
-groups, double consonants, more letter groups, prefixes and suffixes, then
-the short words written with one cell (und, das, ist, ...). Every word and
+whole of German Kurzschrift in the 22 steps of kurzschrift_system.STUFEN,
+each step an area of its material (steps 1-8, 9-14 and 15-22); every
+material has its collective lesson, and the first one begins with the
+introduction (the letter sign). Every step has a text, a table, words to
+read, type and find, its contractions to find inside words (where the
+finding task can: it looks for one character, so a form of its own
+character, or dot 2 or dot 5 before a stem), gaps, errors and sentences;
+after step 6 the area "Regeln der Kurzschrift" teaches the rules that
+belong to no single contraction (kurzschrift_regeln.py). Every short word
+stands alone in at least three sentences, none before its step
+(check_kurzwoerter; the sentences in kurzschrift_saetze.py). Each material
+ends with its reading texts, each at the first step that teaches all it
+needs (kurzschrift_texte.py). Every word and
 sentence is translated by liblouis (de-g2-detailed.ctb) and cut into the
 pieces liblouis wrote, one piece per rule; a word belongs to a step only
 when every piece is a letter, a letter group of Vollschrift or a
@@ -40,7 +50,9 @@ each contraction beside its cell. check_einzelzellen() holds the drills to
 this.
 """
 
+import collections
 import ctypes
+import re
 import os
 import sys
 
@@ -49,7 +61,12 @@ sys.path.insert(0, HERE)
 
 import braille  # noqa: E402
 
-ZIEL = os.path.join(braille.SHARE, 'Lernmaterialien', 'Lernmaterial-3')
+import kurzschrift_system as ks  # noqa: E402
+import kurzschrift_saetze  # noqa: E402
+import kurzschrift_regeln as regeln  # noqa: E402
+import kurzschrift_texte  # noqa: E402
+
+ZIEL_WURZEL = os.path.join(braille.SHARE, 'Lernmaterialien')
 LIBLOUIS_TABLE = 'unicode.dis,de-g2-detailed.ctb'
 
 
@@ -94,6 +111,7 @@ def louis_translate(text):
 
 
 # --- what the learner knows and learns ---------------------------------------
+# --- what the learner knows and learns ---------------------------------------
 
 TABLE = braille.table_cells()
 CAPITAL = '⠨'
@@ -104,95 +122,78 @@ VOLLSCHRIFT = [('au', '&'), ('eu', '%'), ('ei', '@'), ('äu', '='),
                ('ie', '<'), ('ch', '*'), ('sch', '_'), ('st', '>')]
 SATZZEICHEN = {'.': 'Punkt', ',': 'Komma', '?': 'Fragezeichen', '!': 'Ausrufezeichen'}
 
-# The steps of the course. Each contraction: character, letters, an example
-# word in which liblouis writes it, and a mnemonic for the lesson texts.
-STUFEN = [
-    {
-        'name': 'er en el ein', 'titel': 'er, en, el und ein',
-        'kuerzungen': [
-            ('ŕ', 'er', 'Vater', 'ein g mit Punkt 6 dazu'),
-            ('ń', 'en', 'Regen', 'dieselbe Zelle wie c'),
-            ('ĺ', 'el', 'Nebel', 'dieselbe Zelle wie y'),
-            ('ë', 'ein', 'Stein', 'ein f mit Punkt 6 dazu'),
-        ],
-    },
-    {
-        'name': 'll mm ss ck', 'titel': 'll, mm, ss und ck',
-        'kuerzungen': [
-            ('ľ', 'll', 'Teller', 'dieselbe Zelle wie q'),
-            ('ṁ', 'mm', 'Zimmer', 'dieselbe Zelle wie x'),
-            ('š', 'ss', 'Wasser', 'dieselbe Zelle wie ß'),
-            ('ķ', 'ck', 'Zucker', 'dieselbe Zelle wie das Großschreibzeichen'),
-        ],
-    },
-    {
-        'name': 'es em te ge ig ich', 'titel': 'es, em, te, ge, ig und ich',
-        'kuerzungen': [
-            ('ś', 'es', 'lesen', 'die volle Zelle mit allen sechs Punkten'),
-            ('ḿ', 'em', 'Hemd', 'ein r mit Punkt 6 dazu'),
-            ('ť', 'te', 'Tomate', 'ein h eine Reihe tiefer'),
-            ('ǧ', 'ge', 'Auge', 'ein p mit Punkt 6 dazu'),
-            ('ï', 'ig', 'Honig', 'nur die Punkte 4 und 5'),
-            ('ì', 'ich', 'Licht', 'dieselbe Zelle wie das Zahlzeichen'),
-        ],
-    },
-    {
-        'name': 'an in un ar al or eh ach', 'titel': 'an, in, un, ar, al, or, eh und ach',
-        'kuerzungen': [
-            ('ā', 'an', 'Tante', 'ein f eine Reihe tiefer, wie das Ausrufezeichen'),
-            ('í', 'in', 'Kinder', 'ein i eine Reihe tiefer'),
-            ('ū', 'un', 'Hund', 'ein d eine Reihe tiefer'),
-            ('â', 'ar', 'Garten', 'ein j eine Reihe tiefer'),
-            ('à', 'al', 'kalt', 'ein c eine Reihe tiefer, wie der Doppelpunkt'),
-            ('ô', 'or', 'Dorf', 'ein e eine Reihe tiefer, wie das Fragezeichen'),
-            ('ê', 'eh', 'gehen', 'ein g eine Reihe tiefer, wie die Klammer'),
-            ('á', 'ach', 'Dach', 'nur die Punkte 5 und 6'),
-        ],
-    },
-    {
-        'name': 'be ver ung heit keit lich', 'titel': 'be, ver, ung, heit, keit und lich',
-        'kuerzungen': [
-            ('ḃ', 'be', 'Besuch', 'ein b eine Reihe tiefer, wie das Semikolon'),
-            ('ṽ', 'ver', 'verkaufen', 'dieselbe Zelle wie der Bindestrich'),
-            ('ú', 'ung', 'Wohnung', 'im Wort dieselbe Zelle wie u'),
-            ('ĥ', 'heit', 'Freiheit', 'im Wort dieselbe Zelle wie h'),
-            ('ǩ', 'keit', 'Kleinigkeit', 'im Wort dieselbe Zelle wie k'),
-            ('ł', 'lich', 'fröhlich', 'die Punkte 4, 5 und 6'),
-        ],
-    },
-]
+# The characters the first course gave its contractions; every other
+# contraction of the inventory takes the character of its cell (a letter, a
+# letter group or one of these), or a character of its own from the table's
+# header (CHAR_NEU), so that the braille forms stay readable.
+CHAR_ALT = {
+    ('er', 'ŕ'), ('en', 'ń'), ('el', 'ĺ'), ('ein', 'ë'), ('ll', 'ľ'), ('mm', 'ṁ'), ('ss', 'š'), ('ck', 'ķ'),
+    ('es', 'ś'), ('em', 'ḿ'), ('te', 'ť'), ('ge', 'ǧ'), ('ig', 'ï'), ('ich', 'ì'), ('an', 'ā'), ('in', 'í'),
+    ('un', 'ū'), ('ar', 'â'), ('al', 'à'), ('or', 'ô'), ('eh', 'ê'), ('ach', 'á'), ('be', 'ḃ'), ('ver', 'ṽ'),
+    ('ung', 'ú'), ('heit', 'ĥ'), ('keit', 'ǩ'), ('lich', 'ł'),
+}
+CHAR_ALT = {(l, TABLE[c]): c for l, c in CHAR_ALT}
+# Contractions in one cell that the table gives a character of their own
+# (header of share/Data/BrlUniChar.txt), and the signs in front of a stem.
+CHAR_NEU = {
+    ('ent', '⠮'): 'ȧ', ('ex', '⠭'): 'ḋ', ('pro', '⠟'): 'ḟ', ('nis', '⠭'): 'ḣ', ('sam', '⠮'): 'ṅ',
+    ('schaft', '⠱'): 'ṗ', ('mal', '⠍'): 'ṙ', ('wärts', '⠺'): 'ṡ', ('falls', '⠋'): 'ṫ', ('all', '⠁'): 'ẇ',
+    ('hatt', '⠓'): 'ż', ('hätt', '⠜'): 'ǎ', ('wurd', '⠥'): 'ě', ('würd', '⠳'): 'ǐ', ('möcht', '⠹'): 'ǒ',
+    ('besonder', '⠆'): 'ǔ', ('dies', '⠬'): 'ň', ('des', '⠄'): 'ř',
+}
+PUNKT2, PUNKT5 = 'ž', 'ď'     # dot 2 before a word in a word, dot 5 before a stem with its umlaut
+_ZELLE_ZEICHEN = {}
+for _c in SMALL:
+    _ZELLE_ZEICHEN.setdefault(TABLE[_c], _c)
+for _l, _c in VOLLSCHRIFT:
+    _ZELLE_ZEICHEN.setdefault(TABLE[_c], _c)
+for (_l, _z), _c in sorted(CHAR_ALT.items()):
+    _ZELLE_ZEICHEN.setdefault(_z, _c)
+_ZELLE_ZEICHEN['⠂'] = PUNKT2
+_ZELLE_ZEICHEN['⠐'] = PUNKT5
+_ZELLE_ZEICHEN['⠄'] = 'ř'
 
-# One-cell words (and a few two-cell words): character(s), word. A one-cell
-# word is written with the letter, letter group or contraction whose cell it
-# is (im with the cell of ver, dem with that of em).
-KURZWOERTER_1 = [
-    ('u', 'und'), ('d', 'das'), ('>', 'ist'), ('n', 'nicht'), ('t', 'mit'),
-    ('<', 'die'), ('r', 'der'), ('e', 'den'), ('s', 'sie'), ('z', 'zu'),
-]
-KURZWOERTER_2 = [
-    ('v', 'von'), ('%', 'wie'), ('w', 'was'), ('p', 'so'), ('&', 'auf'), ('=', 'auch'),
-    ('f', 'für'), ('b', 'bei'), ('a', 'aber'), ('o', 'oder'), ('k', 'kann'), ('m', 'man'),
-    ('c', 'sich'), ('x', 'immer'), ('_', 'schon'), ('j', 'jetzt'), ('ü', 'über'),
-    ('ṽ', 'im'), ('ḿ', 'dem'),
-    # two cells, made of letters the learner knows
-    ('wr', 'wir'), ('sd', 'sind'), ('sr', 'sehr'), ('ht', 'hat'), ('dr', 'dir'),
-]
+# The course: the steps of kurzschrift_system.STUFEN, each an area of its
+# material; the first material begins with the introduction.
+PLAN = ks.stufen()
+MATERIALIEN = [('Kurzschrift 1', 'Lernmaterial-3'), ('Kurzschrift 2', 'Lernmaterial-4'),
+               ('Kurzschrift 3', 'Lernmaterial-5')]
 
-# --- the pieces of a translation ---------------------------------------------
 
-_STANDIN = {}    # (letters, cell) -> character, for the contractions
+def zeichen_der_form(k):
+    """The characters a form of the inventory is written with."""
+    if (k.druck, k.zellen) in CHAR_ALT:
+        return CHAR_ALT[(k.druck, k.zellen)]
+    if (k.druck, k.zellen) in CHAR_NEU:
+        return CHAR_NEU[(k.druck, k.zellen)]
+    if len(k.zellen) == 1 and k.art != 'einzelzellenwort' and 'allein' not in k.stellung:
+        raise Fehler('%s (%s) braucht ein eigenes Zeichen in CHAR_NEU' % (k.name, k.zellen))
+    return ''.join(_ZELLE_ZEICHEN[z] for z in k.zellen)
+
+
+_STANDIN = {}    # (letters, cells) -> characters
 _STUFE_VON = {}  # (letters, cells) -> step (1-based) it is taught in
-for _nr, _st in enumerate(STUFEN, 1):
-    for _ch, _letters, _bsp, _merk in _st['kuerzungen']:
-        _STANDIN[(_letters, TABLE[_ch])] = _ch
-        _STUFE_VON[(_letters, TABLE[_ch])] = _nr
-for _nr, _liste in ((len(STUFEN) + 1, KURZWOERTER_1), (len(STUFEN) + 2, KURZWOERTER_2)):
-    for _ch, _wort in _liste:
-        _STANDIN[(_wort, braille.cells(_ch))] = _ch
-        _STUFE_VON[(_wort, braille.cells(_ch))] = _nr
-ALLE_STUFEN = len(STUFEN) + 2
+_FORM = {}       # (letters, cells) -> entry of the inventory
+for _nr, (_m, _t, _ks) in enumerate(PLAN, 1):
+    for _k in _ks:
+        _STANDIN[(_k.druck, _k.zellen)] = zeichen_der_form(_k)
+        _STUFE_VON[(_k.druck, _k.zellen)] = _nr
+        _FORM[(_k.druck, _k.zellen)] = _k
+ALLE_STUFEN = len(PLAN)
+# Words a reader meets so often that they are written short: the one-cell
+# words and the Kurzwörter. Each stands alone in this many sentences.
+KURZWORT_ARTEN = ('einzelzellenwort', 'kurzwort')
+KURZWORT_SAETZE_MIN = 3
+_KURZWORT_FORMEN_ALLE = [f for f, k in _FORM.items() if k.art in KURZWORT_ARTEN]
+_KURZWORT_FORMEN = collections.defaultdict(list)   # letters -> forms of short words
+for _f in _KURZWORT_FORMEN_ALLE:
+    _KURZWORT_FORMEN[_f[0]].append(_f)
 _VOLL = {letters: (ch, TABLE[ch]) for letters, ch in VOLLSCHRIFT}
 _PUNCT = {c: TABLE[c] for c in SATZZEICHEN}
+_PUNCT[':'] = TABLE[':']   # the colon after a speaker's name in the texts' dialogues
+for _k, _v in _STANDIN.items():
+    if braille.cells(_v) != _k[1]:
+        raise Fehler('%s: %s ergibt %s, nicht %s' % (_k[0], _v, braille.cells(_v), _k[1]))
 
 
 def pieces(text):
@@ -225,7 +226,9 @@ def pieces(text):
         while len(low) > 1 and len(c) > 1 and BASE.get(low[0]) == c[0]:
             head.append((low[0], c[0]))
             low, c = low[1:], c[1:]
-        while len(low) > 1 and len(c) > 1 and BASE.get(low[-1]) == c[-1]:
+        # a punctuation mark that a rule wrote with its word (liblouis
+        # writes "ich?" as i, ch and the question mark in one rule)
+        while len(low) > 1 and len(c) > 1 and (BASE.get(low[-1]) or _PUNCT.get(low[-1])) == c[-1]:
             tail.insert(0, (low[-1], c[-1]))
             low, c = low[:-1], c[:-1]
         out += head + [(low, c)] + tail
@@ -302,12 +305,7 @@ def stufe_und_brl(text):
 # liblouis); braille in lesson texts must be one of them (check_klammern).
 GEPRUEFT = set()
 
-
-# --- words and sentences ------------------------------------------------------
-
-# Words for each step: each uses at least one contraction of its step and
-# none taught later. Base forms first; the generator checks every one.
-WOERTER = [
+WOERTER_ALT = [
     '''Vater Mutter Bruder Schwester Eltern Abend Apfel Ampel Bauer Berg Beutel
        Blumen Boden Butter Daumen Eimer Ende Engel Erde Feder Feld Fenster Ferien
        Feuer Gabel Geld Hafen Herbst Herz Hotel Igel Kabel Kerze Koffer Kuchen
@@ -345,7 +343,7 @@ WOERTER = [
        sportlich''',
 ]
 
-SAETZE = [
+SAETZE_ALT = [
     'Meine Schwester liest ein Buch.',
     'Am Morgen trinke ich Tee.',
     'Er trinkt gern Wasser.',
@@ -411,24 +409,25 @@ SAETZE = [
 
 # Connected texts: a title and its sentences; each is a text lesson and a
 # text for the BraillePad.
-TEXTE = [
-    ('Ein Sonntag im Sommer', [
-        'Heute ist das Wetter sehr schön.',
-        'Die Sonne scheint, der Himmel ist blau.',
-        'Am Morgen trinke ich Tee.',
-        'Dann gehen wir in den Wald.',
-        'Der Hund geht auch mit.',
-        'Am Abend ist es still.',
-    ]),
-    ('Bei Tante Anna', [
-        'Wir sind heute bei Tante Anna.',
-        'Die Wohnung ist klein, aber gemütlich.',
-        'Auf dem Tisch steht ein Kuchen.',
-        'Der Kuchen schmeckt köstlich.',
-        'Tante Anna hat ein Geschenk für mich.',
-        'Das ist schön!',
-    ]),
-]
+def _texte():
+    """The reading texts (kurzschrift_texte.TEXTE) as (title, lines in
+    braille, step, material): each at the first step that teaches what its
+    title and sentences need, in the material of that step, the texts of a
+    material in the order of their steps."""
+    out = []
+    for n, (titel, absaetze) in enumerate(kurzschrift_texte.TEXTE):
+        stufe = 0
+        zeilen = []
+        for s in [titel] + [x for a in absaetze for x in a]:
+            a = analyse(s)
+            if not a:
+                raise Fehler('Der Text %r: %r lässt sich mit dem Kurs nicht schreiben' % (titel, s))
+            stufe = max(stufe, a[0])
+        for absatz in absaetze:
+            zeilen.append(' '.join(analyse(x)[1] for x in absatz))
+        out.append((stufe, n, titel, zeilen))
+    return [(titel, zeilen, stufe, PLAN[max(stufe, 1) - 1][0]) for stufe, n, titel, zeilen in sorted(out)]
+
 
 # Words with c, q, x, y or ß and no contraction, for the introduction of the
 # letter sign; and letters standing alone.
@@ -438,7 +437,6 @@ BUCHSTABENZEICHEN_ALLEIN = ['u, x, a', 'd, ß, e']
 
 MAX_WORT = 12     # longest word, in cells (the lessons' MaxWortLen)
 MAX_ZEILE = 39    # a sentence with the leading space fits 40 cells
-
 
 # --- records --------------------------------------------------------------------
 
@@ -451,18 +449,6 @@ def dots(brl):
     return ('Punkt ' if len(numbers) == 1 else 'Punkte ') + ' '.join(numbers)
 
 
-def kuerzungen(nr):
-    return STUFEN[nr - 1]['kuerzungen']
-
-
-def lernzeichen_kuerzungen(nr):
-    return [(ch, letters, '%s: %s, %s' % (letters, dots(ch), merk)) for ch, letters, _, merk in kuerzungen(nr)]
-
-
-def lernzeichen_kurzwoerter(liste):
-    return [(ch, wort, '%s: %s' % (wort, dots(ch))) for ch, wort in liste]
-
-
 def lernzeichen_basisschrift():
     records = [(c, c, '%s: %s' % (c, dots(c))) for c in SMALL]
     records.append(('$', 'Großschreibzeichen', 'Großschreibzeichen: %s' % dots('$')))
@@ -472,102 +458,6 @@ def lernzeichen_basisschrift():
 def lernzeichen_vollschrift():
     return [(ch, letters, '%s: %s' % (letters, dots(ch))) for letters, ch in VOLLSCHRIFT]
 
-
-def check_kuerzungen():
-    """Every contraction's character has the cell liblouis writes for it in
-    its example word, and every one-cell word is that cell for liblouis."""
-    for st in STUFEN:
-        for ch, letters, beispiel, _ in st['kuerzungen']:
-            _, ps = pieces(beispiel)
-            if (letters, TABLE[ch]) not in ps:
-                raise Fehler('%s: liblouis schreibt in %r kein %s als %s (%s)' % (ch, beispiel, letters, TABLE[ch], ps))
-    for ch, wort in KURZWOERTER_1 + KURZWOERTER_2:
-        if louis_translate(wort)[0] != braille.cells(ch):
-            raise Fehler('%s: liblouis schreibt %r als %s' % (ch, wort, louis_translate(wort)[0]))
-
-
-def woerter(nr):
-    records = []
-    for w in WOERTER[nr - 1].split():
-        stufe, b, used = stufe_und_brl(w)
-        if stufe != nr:
-            raise Fehler('%r gehört zu Stufe %d, nicht %d (%s)' % (w, stufe, nr, b))
-        if len(b) < 2 or len(b) > MAX_WORT:
-            raise Fehler('%r (%s) ist nicht 2 bis %d Zellen lang' % (w, b, MAX_WORT))
-        records.append((b, w, ''))
-    if len({p for _, p, _ in records}) != len(records):
-        raise Fehler('Stufe %d: ein Wort steht doppelt' % nr)
-    return records
-
-
-def saetze(liste, bis_stufe):
-    records = []
-    for s in liste:
-        stufe, b, _ = stufe_und_brl(s)
-        if stufe > bis_stufe:
-            continue
-        if len(b) > MAX_ZEILE:
-            raise Fehler('Der Satz %r ist %d Zellen lang, mehr als %d' % (s, len(b), MAX_ZEILE))
-        records.append((b, s, ''))
-    return records
-
-
-def _erste_kuerzung(b):
-    """Index of the first contraction character (of the letter-group steps)
-    in a braille form, or -1."""
-    chars = {ch for st in STUFEN for ch, _, _, _ in st['kuerzungen']}
-    for i, c in enumerate(b):
-        if c in chars:
-            return i
-    return -1
-
-
-_BUCHSTABEN_VON = {ch: letters for st in STUFEN for ch, letters, _, _ in st['kuerzungen']}
-_GRUPPE_VON = {}
-for _st in STUFEN:
-    for _ch, _l, _b, _m in _st['kuerzungen']:
-        _GRUPPE_VON[_ch] = [c for c, _, _, _ in _st['kuerzungen'] if c != _ch]
-
-
-def lueckentexte(records):
-    """A gap for the first contraction of each sentence."""
-    out = []
-    for b, p, _ in records:
-        i = _erste_kuerzung(b)
-        if i < 0:
-            continue
-        out.append((b[:i] + '^' + b[i] + '^' + b[i + 1:], p, ''))
-    return out
-
-
-def fehlersuche(records):
-    """The first contraction of each sentence written wrong: spelled out in
-    letters, or as another contraction of its step."""
-    out = []
-    for n, (b, p, _) in enumerate(records):
-        i = _erste_kuerzung(b)
-        if i < 0:
-            continue
-        right = b[i]
-        spelled = _BUCHSTABEN_VON[right]
-        other = _GRUPPE_VON[right][n % len(_GRUPPE_VON[right])]
-        wrong = [spelled, other]
-        for w in wrong:
-            if braille.cells(w) == braille.cells(right):
-                raise Fehler('Die falsche Fassung %r in %r ist gar nicht falsch' % (w, p))
-        out.append((b[:i] + '^' + '\\'.join(wrong) + '^' + b[i + 1:], p, ''))
-    return out
-
-
-def check_cells_apart(lernen, gelernt, name):
-    """A finding lesson's fillers must not share a cell with what is looked for."""
-    cells = {braille.cells(c) for c, _, _ in lernen}
-    for c, _, _ in gelernt:
-        if braille.cells(c) in cells:
-            raise Fehler('%s: %r hat dieselbe Zelle wie ein gesuchtes Zeichen' % (name, c))
-
-
-# --- files ------------------------------------------------------------------------
 
 def text_file(lines):
     return '\ufeff' + ''.join(l + '\r\n' for l in lines)
@@ -621,65 +511,6 @@ def beispiele(records, n=4):
     return ', '.join('%s %s' % (brl_text(b), p) for b, p, _ in records[:n])
 
 
-STUFEN_ORDNER = ['02 Lautgruppen er en el ein', '03 Doppelte Mitlaute ll mm ss ck',
-                 '04 Lautgruppen es em te ge ig ich', '05 Lautgruppen an in un ar al or eh ach',
-                 '06 Vorsilben und Nachsilben']
-STUFEN_TITEL = ['Die Lautgruppen er, en, el und ein', 'Doppelte Mitlaute: ll, mm, ss und ck',
-                'Die Lautgruppen es, em, te, ge, ig und ich', 'Die Lautgruppen an, in, un, ar, al, or, eh und ach',
-                'Vorsilben und Nachsilben: be-, ver-, -ung, -heit, -keit, -lich']
-STUFEN_UNTERTITEL = ['Vier häufige Lautgruppen, jede in einer Zelle',
-                     'Doppelte Buchstaben in einer Zelle',
-                     'Sechs weitere Lautgruppen',
-                     'Acht Lautgruppen, die meisten eine Reihe tiefer geschrieben',
-                     'Wortanfänge und Wortenden in einer Zelle']
-STUFEN_TEXT = [
-    # step 1
-    'Die Kurzschrift schreibt häufige Buchstabenfolgen mit einer einzigen Zelle. Die ersten vier '
-    'kommen in fast jedem Satz vor: er, en, el und ein. \\{liste} \\Vater schreibst du {b1}, '
-    'Regen {b2}, Nebel {b3} und Stein {b4}. \\Die Lautgruppen der Vollschrift (au, eu, ei, äu, '
-    'ie, ch, sch, st) bleiben, wie du sie kennst.',
-    # step 2
-    'Doppelte Mitlaute schreibt die Kurzschrift mit einer Zelle: ll, mm, ss und ck. \\{liste} '
-    '\\Steht die Zelle des Großschreibzeichens mitten im Wort, ist es ck. \\Teller schreibst du '
-    '{b1}, Zimmer {b2}, Wasser {b3} und Zucker {b4}. \\tt, nn und ff bleiben zwei Buchstaben: '
-    '{bsonne} Sonne.',
-    # step 3
-    'Sechs weitere Lautgruppen: es, em, te, ge, ig und ich. \\{liste} \\lesen schreibst du {b1}, '
-    'Hemd {b2}, Tomate {b3}, Auge {b4}, Honig {b5} und Licht {b6}. \\Auch allein '
-    'stehen ich und es für die Wörter ich und es.',
-    # step 4
-    'Acht Lautgruppen, die meisten eine Reihe tiefer geschrieben: Die Zelle von an ist ein f eine '
-    'Reihe tiefer, in ist ein i eine Reihe tiefer, un ein d, ar ein j, al ein c, or ein e und eh '
-    'ein g. Nur ach hat die Punkte 5 und 6. \\{liste} \\Kinder schreibst du {b2}, Hund {b3}, '
-    'Garten {b4}, kalt {b5}, Dorf {b6}, gehen {b7} und Dach {b8}.',
-    # step 5
-    'Häufige Wortanfänge und Wortenden haben eine eigene Zelle: be ist ein b eine Reihe tiefer, ver '
-    'hat die Zelle des Bindestrichs, ung hat die Zelle von u, heit die von h und keit die von k, lich '
-    'die Punkte 4, 5 und 6. \\{liste} \\Besuch schreibst du {b1}, verkaufen {b2}, Wohnung {b3}, '
-    'Freiheit {b4}, Kleinigkeit {b5} und fröhlich {b6}. \\Diese Kürzungen stehen nicht nur am '
-    'Wortanfang oder am Wortende, sondern auch mitten im Wort: Bett schreibst du {bbett}, Wohnungen '
-    '{bwohnungen}, Freiheiten {bfreiheiten} und Kleinigkeiten {bkleinigkeiten}. Auch dort sind '
-    'es Kürzungen, keine Buchstaben.',
-]
-
-
-def stufen_text(nr):
-    ks = kuerzungen(nr)
-    liste = ' \\'.join('%s [%s]: %s, %s.' % (letters, ch, dots(ch), merk) for ch, letters, _, merk in ks)
-    fill = {'liste': liste}
-    for i, (ch, letters, beispiel, _) in enumerate(ks, 1):
-        stufe, b, _ = stufe_und_brl(beispiel)
-        if stufe > nr:
-            raise Fehler('Das Beispiel %r für %s braucht Stufe %d' % (beispiel, letters, stufe))
-        fill['b%d' % i] = brl_text(b)
-    for wort in ('Sonne', 'Bett', 'Wohnungen', 'Freiheiten', 'Kleinigkeiten'):
-        stufe, b, _ = stufe_und_brl(wort)
-        if stufe > nr and '{b%s}' % wort.lower() in STUFEN_TEXT[nr - 1]:
-            raise Fehler('Das Beispiel %r braucht Stufe %d' % (wort, stufe))
-        fill['b' + wort.lower()] = brl_text(b)
-    return STUFEN_TEXT[nr - 1].format(**fill)
-
-
 def buchstabenzeichen_records():
     """(Lernzeichen, gap texts, error-search lines) of the letter sign: the
     words as learning characters with a spoken hint, lines of three words
@@ -705,34 +536,643 @@ def buchstabenzeichen_records():
     return lern, luecken, fehler
 
 
-def lueckentexte_im_wort(nr, wrecs):
-    """A gap for the first contraction of the step in each word of it."""
-    chars = {ch for ch, _, _, _ in kuerzungen(nr)}
+# --- words and sentences ------------------------------------------------------
+
+# Sentences written for the course; with the example sentences of the
+# inventory they are given to the first step whose contractions they need.
+SAETZE = SAETZE_ALT + [
+    'Er ist nicht da.', 'Das ist ein Hund.', 'Ich bin in Bonn.', 'Es ist gut.', 'Er ist ein Kind.',
+    'Ist das ein Bus?', 'Der Hund ist da.', 'Die Maus ist grau.', 'Das Tor ist an.', 'Ich bin da.',
+    'Es ist nicht hart.', 'Die Uhr ist da.', 'Er hilft und lacht.', 'Das ist nicht gut.',
+    'Ich arbeite gern im Garten.', 'Wir sind schon wieder zu Hause.', 'Er kommt immer zu spät.',
+    'Das Brot ist vom Bäcker.', 'Ich habe jetzt keine Zeit.', 'Er hatte nie Glück.',
+] + kurzschrift_saetze.KURZWORT_SAETZE + kurzschrift_saetze.STAMM_SAETZE
+
+
+def _woerter_aus(text):
+    return re.findall(r"[A-Za-zÄÖÜäöüß]+", text)
+
+
+def wortvorrat():
+    """Every word the course may drill: the word and sentence lists of the
+    shipped Basisschrift and Vollschrift, the words of the first course, the
+    example words of the inventory and the words of the sentences."""
+    vorrat = set(w for s in WOERTER_ALT for w in s.split())
+    for mat in ('Lernmaterial-1', 'Lernmaterial-2'):
+        ordner = os.path.join(braille.SHARE, 'Lernmaterialien', mat, 'Datenbanken')
+        for d in sorted(os.listdir(ordner)):
+            with open(os.path.join(ordner, d), encoding='utf-8-sig') as f:
+                t = f.read()
+            if 'Typ=DT_Woerterliste' not in t or '[DATA]' not in t:
+                continue
+            for z in t.split('[DATA]', 1)[1].splitlines():
+                if ' ^ ' in z:
+                    vorrat.update(_woerter_aus(z.split(' ^ ')[1]))
+    for k in ks.KUERZUNGEN:
+        for b in k.beispiele:
+            vorrat.update(_woerter_aus(b))
+    for s in SAETZE:
+        vorrat.update(w for w in _woerter_aus(s) if w[0].islower() or w.lower() not in vorrat)
+    falsch = {w for w, *_ in ks.ABWEICHUNGEN}
+    return sorted(w for w in vorrat if w not in falsch and len(w) > 1)
+
+
+def regeln_ok(p, b):
+    z = braille.cells(b)
+    return not (braille.deutsche_regeln_pruefen(p, z) + braille.buchstabenzeichen_pruefen(p, z))
+
+
+_ANALYSE = {}
+
+
+def analyse(text):
+    """(step, braille form, pieces as (letters, characters, step)), or None
+    when a piece is none the course teaches or the form breaks a rule."""
+    if text not in _ANALYSE:
+        try:
+            stufe, b, _ = stufe_und_brl(text)
+        except Fehler:
+            _ANALYSE[text] = None
+            return None
+        _ANALYSE[text] = (stufe, b) if regeln_ok(text, b) else None
+    return _ANALYSE[text]
+
+
+def stuecke(text):
+    """The pieces of a word: (characters, (letters, cells) or None)."""
     out = []
-    for b, p, _ in wrecs:
-        i = min(i for i, c in enumerate(b) if c in chars)
-        out.append((b[:i] + '^' + b[i] + '^' + b[i + 1:], p, ''))
+    for letters, c in pieces(text)[1]:
+        if (letters, c) in _STANDIN:
+            out.append((_STANDIN[(letters, c)], (letters, c)))
+        elif letters in ('$', '\u2191'):
+            out.append((letters, None))
+        elif len(letters) == 1 and c == LETTER_SIGN_CELL + TABLE.get(letters, ''):
+            out.append(("'" + letters, None))
+        elif letters in _VOLL and _VOLL[letters][1] == c:
+            out.append((_VOLL[letters][0], None))
+        else:
+            out.append((letters, None))
     return out
 
 
-def build():
-    """Relative path -> content of every file of the material, after all checks."""
-    check_kuerzungen()
-    files = {}
+def lernbar(k):
+    """A form the learner can be shown alone in a table: its braille keeps
+    the letter sign rules (groß, ex and schließ hold a letter of c q x y ß
+    in a contraction; the rules count dot 6 for them and are left out)."""
+    b = _STANDIN[(k.druck, k.zellen)]
+    return len(k.zellen) == 1 or not braille.buchstabenzeichen_pruefen(k.druck, braille.cells(b))
+
+
+def beispiel_wort(k):
+    """An example word of the form that the course could drill; failing that
+    (ex holds the x, whose cell takes the letter sign everywhere else), one
+    that liblouis writes with the form's cells."""
+    for b in k.beispiele:
+        if ' ' not in b and b.isalpha() and k.druck in b.lower() and analyse(b):
+            return b
+    for b in k.beispiele:
+        if ' ' not in b and b.isalpha() and k.zellen in louis_translate(b)[0]:
+            return b
+    return None
+def stufen_daten():
+    """Per step: the words (records) and sentences (records) first written
+    at that step, over the word stock and the sentences."""
+    woerter = collections.defaultdict(list)
+    for w in wortvorrat():
+        a = analyse(w)
+        if a and a[0] > 0 and 2 <= len(a[1]) <= MAX_WORT and any(s for _, s in stuecke(w)
+                                                                 if s and _STUFE_VON.get(s) == a[0]):
+            woerter[a[0]].append((a[1], w, ''))
+    saetze = collections.defaultdict(list)
+    gesehen = set()
+    kandidaten = list(SAETZE) + [b for k in ks.KUERZUNGEN for b in k.beispiele
+                                 if b[:1].isupper() and b[-1:] in '.?!' and not re.search(r'[0-9]|[A-Z]{2}', b)]
+    for s in kandidaten:
+        if s in gesehen:
+            continue
+        gesehen.add(s)
+        a = analyse(s)
+        if a and len(a[1]) <= MAX_ZEILE:
+            saetze[a[0]].append((a[1], s, ''))
+    return woerter, saetze
+
+
+def luecke_und_fehler(nr, records):
+    """A gap for the first piece of step nr in each word, and an error-search
+    line with that piece written wrong: its letters spelled out, or another
+    form of the step."""
+    formen = [k for k in PLAN[nr - 1][2]]
+    luecken, fehler = [], []
+    for n, (b, p, _) in enumerate(records):
+        st = stuecke(p)
+        pos = 0
+        for zeichen, form in st:
+            if form and _STUFE_VON.get(form) == nr:
+                break
+            pos += len(zeichen)
+        else:
+            continue
+        if b[pos:pos + len(zeichen)] != zeichen:
+            continue
+        luecken.append((b[:pos] + '^' + zeichen + '^' + b[pos + len(zeichen):], p, ''))
+        falsch = []
+        buchstaben = form[0]
+        if all(c in BASE for c in buchstaben):
+            falsch.append(buchstaben)
+        andere = [_STANDIN[(k.druck, k.zellen)] for k in formen if k.zellen != form[1]]
+        if andere:
+            falsch.append(andere[n % len(andere)])
+        falsch = [f for f in falsch if braille.cells(f) != form[1]]
+        if falsch:
+            fehler.append((b[:pos] + '^' + '\\'.join(falsch) + '^' + b[pos + len(zeichen):], p, ''))
+    return luecken, fehler
+
+
+def einfuehrungstext(nr):
+    m, titel, formen = PLAN[nr - 1]
+    zeilen = ['%s. In diesem Bereich lernst du %d Kürzungen, jede mit ihrer Regel und einem Beispiel.'
+              % (titel, len(formen))]
+    for k in formen:
+        GEPRUEFT.add(_STANDIN[(k.druck, k.zellen)])   # the form as kurzschrift_system checks it
+        bsp = beispiel_wort(k)
+        zeile = '[%s] %s' % (_STANDIN[(k.druck, k.zellen)].replace('[', '[[').replace(']', ']]'), k.regel)
+        if bsp:
+            zeile += ' Beispiel: %s %s.' % (kb(bsp), bsp)
+        zeilen.append(zeile)
+    for regel in ALLGEMEINE_REGELN.get(nr, []):
+        zeilen.append(regel)
+    return ' \\'.join(zeilen)
+
+
+ALLGEMEINE_REGELN = {
+    1: ['Ein Wort in einer Zelle gilt nur, wenn es allein steht; dieselbe Zelle im Wort ist ein Buchstabe oder '
+        'eine Kürzung. Großgeschrieben am Satzanfang steht vor dem Kurzwort das Großschreibzeichen, wie vor '
+        'jedem großen Anfangsbuchstaben.',
+        'Vor einem Komma, Fragezeichen oder Ausrufezeichen schreibst du ich aus, i und ch: die Zelle von ich '
+        'ist das Zahlzeichen, und diese Satzzeichen könnte man danach als Ziffer lesen. Vor dem Punkt bleibt ich '
+        'eine Zelle. Der Bereich Regeln der Kurzschrift übt das.'],
+    3: ['Eine Kürzung steht nie über die Fuge eines zusammengesetzten Wortes hinweg und nie über die Grenze '
+        'einer Sprechsilbe.'],
+    9: ['Steht ein Kurzwort mitten in einem längeren Wort, bekommt es Punkt 2 davor.'],
+    19: ['Punkt 5 vor einem Wortstamm zeigt seinen Umlaut: fahr mit Punkt 2, fähr mit Punkt 5.'],
+}
+
+
+PUNKT_NAMEN = {PUNKT2: ('Punkt 2 im Wort', 'vor einem Kurzwort oder Stamm im Wort'),
+               PUNKT5: ('Punkt 5 im Wort', 'vor einer Nachsilbe oder vor einem Stamm mit Umlaut im Wort')}
+
+
+def punkt_record(zeichen, formen):
+    """The learning character of dot 2 or dot 5 in front of a form; the
+    example shows the dot: a word with the first form of the step that
+    begins with it."""
+    name, wo = PUNKT_NAMEN[zeichen]
+    mit = [k for k in formen if lernbar(k) and zeichen in _STANDIN[(k.druck, k.zellen)] and beispiel_wort(k)]
+    return (zeichen, name, '%s: %s, %s. Beispiel: %s' % (name, dots(zeichen), wo, beispiel_wort(mit[0])))
+
+
+# Characters that are letters or Vollschrift groups: a form written with one
+# of them is a word alone (und u), never a contraction to find in a word.
+_SCHLICHT = set(BASE) | set(ch for _, ch in VOLLSCHRIFT)
+
+
+def wortauswahl(records, formen, anzahl):
+    """At most anzahl word records of a step: first two words for every form
+    of the step (short ones first), so that each is drilled, then the rest
+    in order; shorter words before longer ones, then alphabetically."""
+    ordnung = sorted(records, key=lambda r: (len(r[1]) > 8, len(r[1]), r[1].lower()))
+    gewaehlt = []
+    for k in formen:
+        form = (k.druck, k.zellen)
+        mit = [r for r in ordnung if r not in gewaehlt and any(f == form for _, f in stuecke(r[1]))]
+        gewaehlt += mit[:2]
+    gewaehlt += [r for r in ordnung if r not in gewaehlt]
+    return sorted(gewaehlt[:anzahl], key=lambda r: (len(r[1]) > 8, r[1].lower()))
+
+
+def im_wort_records(formen, recs, wrecs):
+    """The learning characters of a step to find inside its words: every
+    form written with one character of its own that may stand in a word,
+    and dot 2 or dot 5 where the step's forms begin with it (the finding
+    task looks for one character). Only those its words hold."""
+    woerter = [b for b, _, _ in wrecs]
+    nach_zeichen = {r[0]: r for r in recs}
+    out = []
+    for zeichen in (PUNKT2, PUNKT5):
+        if (any(zeichen in _STANDIN[(k.druck, k.zellen)] for k in formen if lernbar(k))
+                and any(zeichen in b for b in woerter)):
+            out.append(nach_zeichen.get(zeichen) or punkt_record(zeichen, formen))
+    for k in formen:
+        st = _STANDIN[(k.druck, k.zellen)]
+        if (lernbar(k) and len(st) == 1 and st not in _SCHLICHT and set(k.stellung) - {'allein'}
+                and any(st in b for b in woerter)):
+            out.append(nach_zeichen[st])
+    return out
+
+
+def im_wort_beispiel(irecs, wrecs):
+    """(name, place, word) for the description of a finding lesson."""
+    zeichen, name = irecs[-1][0], irecs[-1][1]
+    for b, p, _ in wrecs:
+        w = b.lstrip('$')
+        if zeichen in w:
+            i = w.index(zeichen)
+            platz = 'am Beginn' if i == 0 else 'am Ende' if i == len(w) - 1 else 'in der Mitte'
+            return name, platz, '%s %s' % (brl_text(b), p)
+    raise Fehler('%s steht in keinem Wort' % name)
+
+
+# The rules area follows this step: every contraction its rules speak of is known.
+REGELN_NACH_STUFE = 6
+
+
+def regel_lektionen(o, dat, lek, k_files):
+    """The area "Regeln der Kurzschrift": each rule a text and its drills
+    (kurzschrift_regeln)."""
+    def rec(p):
+        stufe, b, _ = stufe_und_brl(p)
+        if stufe > REGELN_NACH_STUFE or not regeln_ok(p, b):
+            raise Fehler('Regeln: %r braucht Stufe %d oder verletzt eine Regel' % (p, stufe))
+        return (b, p, '')
+
+    def fehler_rec(p, richtig, falsch, hinten=False):
+        b = rec(p)[0]
+        i = b.rfind(richtig) if hinten else b.find(richtig)
+        if i < 0:
+            raise Fehler('Regeln: %r steht nicht in %s (%s)' % (richtig, b, p))
+        return (b[:i] + '^' + falsch + '^' + b[i + len(richtig):], p, '')
+
+    basis = 'Basisschrift.dat ^ Vollschrift.dat ^ Satzzeichen.dat'
+    kuerzungen = ' ^ '.join(k_files)
+    lesen = [('Sperrdruck', '0'), ('Leerzeichen', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
+             ('Wiederholungen', '6'), ('Zeitfaktor', '0')]
+    tippen = [('MaxWortAnzahl', '1'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'),
+              ('Wiederholungen', '8'), ('Zeitfaktor', '0')]
+    weiter = ' \\Lies den Text Zeile für Zeile. Mit der Eingabetaste geht es weiter.'
+    finden = ' \\Gehe auf die falsche Stelle und drücke die Leertaste.'
+
+    def paar(a, b):
+        return '%s %s, aber %s %s' % (a, kb(a), b, kb(b))
+
+    # where a contraction may stand
+    stellung = [rec(p) for p in regeln.STELLUNG_ERLAUBT] + [rec(p) for p, _, _ in regeln.STELLUNG_AUSGESCHRIEBEN]
+    dat('Woerter_Regel_Stellung.dat', 'Wo eine Kürzung stehen darf', 'DT_Woerterliste',
+        'Wörter mit an, al, ar, be, or, ach, ck, eh und ig: \\als Kürzung oder ausgeschrieben.', stellung)
+    dat('Fehlersuche_Regel_Stellung.dat', 'Kürzung am falschen Platz', 'DT_Fehlersuche',
+        'In jedem Wort steht eine Kürzung an einem Platz, an dem sie nicht stehen darf.',
+        [fehler_rec(p, richtig, falsch, hinten=richtig in ('an', 'al', 'ar', 'be', 'or'))
+         for p, richtig, falsch in regeln.STELLUNG_AUSGESCHRIEBEN])
+    lek(o, '01 Regel Stellung', '01 Regel: Wo eine Kürzung stehen darf', 'AT_Text',
+        'Welche Kürzungen nicht am Wortende und welche nicht am Wortanfang stehen.' + weiter, 2, 0,
+        [('Text', 'Die meisten Kürzungen stehen überall im Wort. Einige aber haben ihren festen Platz; an den '
+          'anderen Stellen schreibst du die Buchstaben aus. \\an, al, ar, be und or stehen nie am Wortende: %s. '
+          '\\Ebenso %s, %s, %s. \\ach, ck, eh und ig stehen nie am Wortanfang: %s. Ebenso %s und %s. Mit ck '
+          'beginnt kein deutsches Wort; im Wort steht es wie in Ecke %s. \\eh steht auch nicht am Wortende: '
+          'Reh %s. \\So bleibt jedes Wort eindeutig: am Anfang und am Ende eines Wortes hat dieselbe Zelle '
+          'oft schon eine andere Bedeutung.'
+          % (paar('Anfang', 'Plan'), paar('Alter', 'Kanal'), paar('Arm', 'klar'), paar('Besuch', 'Farbe'),
+             paar('Dach', 'Acht'), paar('Mehl', 'Ehre'), paar('Honig', 'Igel'), kb('Ecke'), kb('Reh')))])
+    lek(o, '02 Stellung Woerter lesen', '02 Stellung: Wörter lesen', 'AT_WortLesen',
+        'Lies die Wörter. Achte darauf, wo eine Kürzung steht und wo die Buchstaben ausgeschrieben sind, zum '
+        'Beispiel %s. \\Drücke die Eingabetaste für die nächste Zeile.'
+        % beispiele([stellung[0], stellung[len(regeln.STELLUNG_ERLAUBT)]], 2), 3, 0,
+        [('Lernzeichendateien', kuerzungen), ('Gelerntzeichendateien', basis),
+         ('Woerterdateien', 'Woerter_Regel_Stellung.dat')] + lesen)
+    lek(o, '03 Stellung Woerter tippen', '03 Stellung: Wörter tippen', 'AT_WortTippen',
+        'Tippe das genannte Wort in Kurzschrift. Am Wortende schreibst du an, al, ar, be und or aus, am '
+        'Wortanfang ach, eh und ig: Plan schreibst du %s. \\%s \\Drücke zum Prüfen die Eingabetaste.'
+        % (kb('Plan'), TASTEN_HILFE), 4, 1,
+        [('Lernzeichendateien', kuerzungen), ('Gelerntzeichendateien', basis),
+         ('Woerterdateien', 'Woerter_Regel_Stellung.dat')] + tippen)
+    lek(o, '04 Stellung Fehler finden', '04 Stellung: Fehler finden', 'AT_Fehlersuche',
+        'In jedem Wort steht eine Kürzung, wo sie nicht stehen darf: [$plā] statt %s Plan.' % kb('Plan') + finden,
+        4, 0, [('Fehlersuchedateien', 'Fehlersuche_Regel_Stellung.dat'), ('Wiederholungen', '8'),
+               ('Zeitfaktor', '0')])
+
+    # compounds
+    fuge = [rec(p) for p, _, _ in regeln.FUGE] + [rec(p) for p in regeln.FUGE_LESEN]
+    dat('Woerter_Regel_Wortfuge.dat', 'Zusammengesetzte Wörter', 'DT_Woerterliste',
+        'Zusammengesetzte Wörter: \\keine Kürzung reicht über die Fuge.', fuge)
+    dat('Fehlersuche_Regel_Wortfuge.dat', 'Kürzung über die Fuge', 'DT_Fehlersuche',
+        'In jedem Wort reicht eine Kürzung über die Fuge zwischen seinen Teilen.',
+        [fehler_rec(p, richtig, falsch) for p, richtig, falsch in regeln.FUGE])
+    lek(o, '05 Regel Wortfuge', '05 Regel: Keine Kürzung über die Wortfuge', 'AT_Text',
+        'Zusammengesetzte Wörter: jeder Teil wird für sich gekürzt.' + weiter, 2, 0,
+        [('Text', 'Viele deutsche Wörter sind aus zwei Wörtern zusammengesetzt: See und Not, Schnee und Regen. '
+          'Jeder Teil wird für sich geschrieben, und keine Kürzung reicht über die Fuge zwischen den Teilen. '
+          '\\Seenot schreibst du %s: das e von See und das n von Not sind keine Lautgruppe en. Ebenso Seelöwe '
+          '%s ohne el, Schneeregen %s ohne er, Seehund %s ohne eh und Teesieb %s ohne es. \\Innerhalb eines '
+          'Teils gelten die Kürzungen wie sonst: Kinderarzt %s, Blumenerde %s. \\Dasselbe gilt an der Fuge '
+          'nach einer Vorsilbe: Aussicht %s hat kein ss.'
+          % (kb('Seenot'), kb('Seelöwe'), kb('Schneeregen'), kb('Seehund'), kb('Teesieb'), kb('Kinderarzt'),
+             kb('Blumenerde'), kb('Aussicht')))])
+    lek(o, '06 Wortfuge Woerter lesen', '06 Wortfuge: Wörter lesen', 'AT_WortLesen',
+        'Lies die zusammengesetzten Wörter. Suche die Fuge: über sie reicht keine Kürzung, zum Beispiel %s. '
+        '\\Drücke die Eingabetaste für die nächste Zeile.' % beispiele(fuge, 2), 3, 0,
+        [('Lernzeichendateien', kuerzungen), ('Gelerntzeichendateien', basis),
+         ('Woerterdateien', 'Woerter_Regel_Wortfuge.dat')] + lesen)
+    lek(o, '07 Wortfuge Fehler finden', '07 Wortfuge: Fehler finden', 'AT_Fehlersuche',
+        'In jedem Wort reicht eine Kürzung über die Fuge: [$seńot] statt %s Seenot.' % kb('Seenot') + finden,
+        4, 0, [('Fehlersuchedateien', 'Fehlersuche_Regel_Wortfuge.dat'), ('Wiederholungen', '8'),
+               ('Zeitfaktor', '0')])
+
+    # ich before a punctuation mark
+    ich = [rec(p) for p in regeln.ICH_SAETZE]
+    ich_name = 'Saetze_%02d_Regel_ich.dat' % REGELN_NACH_STUFE
+    dat(ich_name, 'ich vor einem Satzzeichen', 'DT_Saetzeliste',
+        'Sätze mit ich: \\eine Zelle allein und vor dem Punkt, ausgeschrieben vor Komma, Fragezeichen und '
+        'Ausrufezeichen.', ich)
+    dat('Fehlersuche_Regel_ich.dat', 'ich falsch geschrieben', 'DT_Fehlersuche',
+        'In jedem Satz ist ich falsch geschrieben.',
+        [fehler_rec(p, 'i*', 'ì', hinten=True) if aus else fehler_rec(p, 'ì', 'i*', hinten=True)
+         for p, aus in regeln.ICH_FEHLER])
+    lek(o, '08 Regel ich', '08 Regel: ich vor einem Satzzeichen', 'AT_Text',
+        'Wann ich eine Zelle ist und wann du es ausschreibst.' + weiter, 2, 0,
+        [('Text', 'Das Wort ich steht allein in einer Zelle: [ì], die Punkte 3 4 5 6. Das ist auch die Zelle '
+          'des Zahlzeichens. \\Folgt ein Komma, ein Fragezeichen, ein Ausrufezeichen, ein Doppelpunkt oder ein '
+          'Semikolon, schreibst du ich aus: i und die Lautgruppe ch. Diese Satzzeichen stehen unten in der '
+          'Zelle, und nach dem Zahlzeichen könnte man sie als Ziffer lesen. \\Wo bin ich? schreibst du %s, '
+          'Heute koche ich, morgen du. schreibst du %s. \\Vor dem Punkt bleibt ich eine Zelle: Das glaube '
+          'ich. %s. Ebenso mitten im Satz: Bin ich zu spät? %s.'
+          % (kb('Wo bin ich?'), kb('Heute koche ich, morgen du.'), kb('Das glaube ich.'),
+             kb('Bin ich zu spät?')))])
+    lek(o, '09 ich Saetze lesen', '09 ich: Sätze lesen', 'AT_SatzLesen',
+        'Lies die Sätze. Achte auf ich: eine Zelle oder ausgeschrieben, zum Beispiel %s %s \\Drücke die '
+        'Eingabetaste für den nächsten Satz.' % (brl_text(ich[4][0]), ich[4][1]), 3, 0,
+        [('Lernzeichendateien', basis + ' ^ ' + kuerzungen), ('Saetzedateien', ich_name),
+         ('CheckBraillezeilenbreite', '1'), ('Wiederholungen', '6'), ('Zeitfaktor', '0')])
+    lek(o, '10 ich Fehler finden', '10 ich: Fehler finden', 'AT_Fehlersuche',
+        'In jedem Satz ist ich falsch geschrieben: als eine Zelle vor einem Komma, Fragezeichen oder '
+        'Ausrufezeichen, oder ausgeschrieben vor dem Punkt.' + finden, 4, 0,
+        [('Fehlersuchedateien', 'Fehlersuche_Regel_ich.dat'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+
+    # capital letters
+    gross = [rec(p) for p in regeln.GROSS_WOERTER]
+    dat('Woerter_Regel_Gross.dat', 'Großbuchstaben', 'DT_Woerterliste',
+        'Nomen und Namen: \\das Großschreibzeichen steht auch vor einer Kürzung.', gross)
+    gross_saetze = [rec(p) for p in regeln.GROSS_SAETZE]
+    gross_name = 'Saetze_%02d_Regel_Gross.dat' % REGELN_NACH_STUFE
+    dat(gross_name, 'Sätze mit Großbuchstaben', 'DT_Saetzeliste',
+        'Sätze mit dem Großschreibzeichen am Satzanfang, \\vor Nomen und Namen.', gross_saetze)
+    lek(o, '11 Regel Grossbuchstaben', '11 Regel: Großbuchstaben in der Kurzschrift', 'AT_Text',
+        'Das Großschreibzeichen in der Kurzschrift.' + weiter, 2, 0,
+        [('Text', 'In vielen Büchern in Kurzschrift fehlt das Großschreibzeichen; dort erkennst du Nomen und Namen '
+          'am Sinn. In diesem Kurs steht es immer, wie in der Basisschrift: vor jedem großen Anfangsbuchstaben '
+          'die Punkte 4 und 6. \\Es steht auch vor einer Kürzung: Anfang %s, Ordnung %s. Und es steht vor einem '
+          'Wort in einer Zelle am Satzanfang: Das Kind lacht. %s. \\Ein Wort ganz in Großbuchstaben bekommt '
+          'wie in der Basisschrift die Punkte 4 und 5 davor. \\Liest du später ein Buch ohne '
+          'Großschreibzeichen, denkst du es dir dazu: die Kürzungen bleiben dieselben.'
+          % (kb('Anfang'), kb('Ordnung'), kb('Das Kind lacht.')))])
+    lek(o, '12 Grossbuchstaben tippen', '12 Großbuchstaben: Wörter tippen', 'AT_WortTippen',
+        'Tippe das genannte Wort in Kurzschrift, mit dem Großschreibzeichen, J und L, vor dem großen '
+        'Anfangsbuchstaben: Anfang schreibst du %s. \\%s \\Drücke zum Prüfen die Eingabetaste.'
+        % (kb('Anfang'), TASTEN_HILFE), 4, 1,
+        [('Lernzeichendateien', kuerzungen), ('Gelerntzeichendateien', basis),
+         ('Woerterdateien', 'Woerter_Regel_Gross.dat')] + tippen)
+    lek(o, '13 Grossbuchstaben Saetze tippen', '13 Großbuchstaben: Sätze tippen', 'AT_SatzTippen',
+        'Tippe den Satz in Kurzschrift, mit dem Großschreibzeichen am Satzanfang, auch vor einem Wort in einer '
+        'Zelle, und vor jedem Nomen und Namen: %s schreibst du %s. \\%s \\Drücke zum Prüfen die Eingabetaste.'
+        % (gross_saetze[0][1], brl_text(gross_saetze[0][0]), TASTEN_HILFE), 5, 1,
+        [('Lernzeichendateien', basis + ' ^ ' + kuerzungen), ('Saetzedateien', gross_name),
+         ('CheckBraillezeilenbreite', '1'), ('ZeigeNormaltext', '1'), ('Wiederholungen', '5'),
+         ('Zeitfaktor', '0')])
+
+
+def build_alle():
+    """{material folder: (files, db, lektionen)} after every check."""
+    woerter, saetze = stufen_daten()
+    einfuehrung = build_einfuehrung()
+    texte_alle = _texte()
+    out = {}
+    for mat_nr, (mat_titel, ordner_name) in enumerate(MATERIALIEN, 1):
+        files, db, lektionen, lessons = {}, {}, [], []
+
+        def dat(name, titel, typ, beschreibung, records):
+            if not records:
+                raise Fehler('%s: %s ist leer' % (ordner_name, name))
+            db[name] = records
+            files['Datenbanken/' + name] = data_file(titel, typ, beschreibung, records)
+
+        def lek(ordner, datei, titel, typ, beschreibung, punkte, keyboard, settings):
+            # the lessons of an area are numbered as they come
+            n = sum(1 for o, _ in lessons if o == ordner) + 1
+            datei = '%02d %s' % (n, datei.split(' ', 1)[1])
+            titel = '%02d %s' % (n, titel.split(' ', 1)[1])
+            files['%s/%s.lek' % (ordner, datei)] = lesson(titel, typ, beschreibung, punkte, keyboard, settings)
+            lessons.append((ordner, datei + '.lek'))
+            lektionen.append(('%s/%s.lek' % (ordner, datei), typ, beschreibung, dict(settings)))
+
+        dat('Basisschrift.dat', 'Buchstaben der Basisschrift', 'DT_Lernzeichen',
+            'Die Buchstaben und das Großschreibzeichen, wie du sie aus der Basisschrift kennst, so wie sie im '
+            'Wort stehen. \\c, q, x, y und ß fehlen: sie bekommen in der Kurzschrift immer das Buchstabenzeichen.',
+            lernzeichen_basisschrift())
+        dat('Vollschrift.dat', 'Lautgruppen der Vollschrift', 'DT_Lernzeichen',
+            'Die acht Lautgruppen der Vollschrift: \\au, eu, ei, äu, ie, ch, sch und st.', lernzeichen_vollschrift())
+        dat('Satzzeichen.dat', 'Satzzeichen', 'DT_Lernzeichen', 'Die Satzzeichen der Sätze, wie in der Basisschrift.',
+            [(c, name, '%s: %s' % (name, dots(c))) for c, name in SATZZEICHEN.items()])
+        bereiche = []
+        if mat_nr == 1:
+            for name, (titel, typ, beschr, recs) in einfuehrung['db'].items():
+                dat(name, titel, typ, beschr, recs)
+            for args in einfuehrung['lek']:
+                lek(*args)
+            bereiche.append(('01 Einfuehrung', 'Einführung',
+                             'Was die Kurzschrift ist, die Lautgruppen der Vollschrift und das Buchstabenzeichen'))
+        k_files = []
+        area = len(bereiche)
+        for nr, (m, titel, formen) in enumerate(PLAN, 1):
+            kname = 'Kuerzungen_%02d.dat' % nr
+            recs = [(_STANDIN[(k.druck, k.zellen)], k.druck,
+                     '%s: %s. %s%s' % (k.druck, dots(_STANDIN[(k.druck, k.zellen)]), k.regel,
+                                       (' Beispiel: %s' % beispiel_wort(k)) if beispiel_wort(k) else ''))
+                    for k in formen if lernbar(k)]
+            for zeichen in (PUNKT2, PUNKT5):
+                if any(zeichen in r[0] for r in recs) and not any(zeichen in r[0] for f in k_files for r in db[f]):
+                    recs.insert(0, punkt_record(zeichen, formen))
+            if [t for t, _ in MATERIALIEN].index(m) + 1 > mat_nr:
+                break
+            dat(kname, 'Kürzungen: ' + titel, 'DT_Lernzeichen', 'Die Kürzungen des Bereichs %s.' % titel, recs)
+            k_files.append(kname)
+            if m != mat_titel:
+                continue
+            area += 1
+            o = '%02d Stufe %02d' % (area, nr)
+            bereiche.append((o, titel, 'Stufe %d von %d der Kurzschrift' % (nr, ALLE_STUFEN)))
+            gelernt = ' ^ '.join(['Basisschrift.dat', 'Vollschrift.dat', 'Satzzeichen.dat'] + k_files[:-1])
+            wrecs = wortauswahl(woerter[nr], formen, 60)
+            wname = 'Woerter_%02d.dat' % nr
+            lek(o, '01 Einfuehrung', '01 Einführung: ' + titel, 'AT_Text',
+                'Die Kürzungen dieses Bereichs mit ihren Regeln und Beispielen. \\Lies den Text Zeile für Zeile. '
+                'Mit der Eingabetaste geht es weiter.', 2, 0, [('Text', einfuehrungstext(nr))])
+            lek(o, '02 Schnellkurs', '02 Schnellkurs: ' + titel, 'AT_Schnellkurs',
+                'Die Tabelle zeigt die Kürzungen mit ihren Zellen und Regeln. Diese Bedeutung hat die Zelle dort, '
+                'wo die Regel sie erlaubt. \\Lies die Tabelle Zeile für Zeile und drücke dann die Eingabetaste.',
+                2, 0, [('Lernzeichendateien', kname), ('Datenzufall', '0'), ('Wiederholungen', '1')])
+            if wrecs:
+                dat(wname, 'Wörter: ' + titel, 'DT_Woerterliste',
+                    'Wörter in Kurzschrift mit den Kürzungen des Bereichs; \\sie brauchen nur, was bis hier gelernt ist.',
+                    wrecs)
+                lek(o, '03 Woerter lesen', '03 Wörter lesen: ' + titel, 'AT_WortLesen',
+                    'Lies die Wörter der Zeile in Kurzschrift, zum Beispiel %s. \\Drücke die Eingabetaste für die '
+                    'nächste Zeile.' % beispiele(wrecs, 3), 3, 0,
+                    [('Lernzeichendateien', kname), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wname),
+                     ('Sperrdruck', '0'), ('Leerzeichen', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
+                     ('Wiederholungen', '6'), ('Zeitfaktor', '0')])
+                lek(o, '04 Woerter tippen', '04 Wörter tippen: ' + titel, 'AT_WortTippen',
+                    'Tippe das genannte Wort in Kurzschrift, mit dem Großschreibzeichen vor einem Großbuchstaben: %s '
+                    'schreibst du %s. \\%s \\Drücke zum Prüfen die Eingabetaste.'
+                    % (wrecs[0][1], brl_text(wrecs[0][0]), TASTEN_HILFE), 4, 1,
+                    [('Lernzeichendateien', kname), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wname),
+                     ('MaxWortAnzahl', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
+                     ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+                lek(o, '05 Woerter finden', '05 Wörter finden: ' + titel, 'AT_WortFinden',
+                    'Die Aufgabe nennt ein Wort in Druckschrift. Suche es in der Zeile darunter, die in Kurzschrift '
+                    'geschrieben ist. \\Gehe auf jedes Vorkommen des Wortes und drücke die Leertaste.', 4, 0,
+                    [('Lernzeichendateien', kname), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wname),
+                     ('Sperrdruck', '0'), ('Leerzeichen', '1.1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'),
+                     ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'),
+                     ('Zeitfaktor', '0')])
+                iname = 'ImWort_%02d.dat' % nr
+                irecs = im_wort_records(formen, recs, wrecs)
+                if irecs:
+                    dat(iname, 'Kürzungen im Wort: ' + titel, 'DT_Lernzeichen',
+                        'Die Kürzungen des Bereichs, die im Wort stehen, jede mit ihrem Platz.', irecs)
+                    lek(o, '06 Kuerzung im Wort finden', '06 Kürzung im Wort finden: ' + titel,
+                        'AT_ZeichenInWortFinden',
+                        'Die Aufgabe nennt eine Kürzung und ihren Platz im Wort: am Beginn, in der Mitte oder am '
+                        'Ende. Heißt es %s %s, suchst du Wörter wie %s. \\Gehe auf jedes passende Wort und drücke '
+                        'die Leertaste.' % im_wort_beispiel(irecs, wrecs), 4, 0,
+                        [('Lernzeichendateien', iname), ('Gelerntzeichendateien', gelernt + ' ^ ' + kname),
+                         ('Woerterdateien', wname), ('Leerzeichen', '1'), ('MaxWortAnzahl', '3'),
+                         ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'),
+                         ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+                luecken, fehler = luecke_und_fehler(nr, wrecs)
+                if luecken:
+                    lname = 'Lueckentext_%02d.dat' % nr
+                    dat(lname, 'Kürzungen im Wort: ' + titel, 'DT_Lueckentext',
+                        'Wörter, in denen eine Kürzung fehlt. \\Getippt wird ihre Zelle.', luecken)
+                    lek(o, '06 Luecken fuellen', '06 Kürzungen im Wort tippen: ' + titel, 'AT_Lueckentext',
+                        'In jedem Wort fehlt eine Kürzung; die Lücke steht zwischen eckigen Klammern. \\Tippe die '
+                        'Zellen der Kürzung hinein. \\%s \\Mit Steuerung und Pfeil nach rechts kommst du zur '
+                        'nächsten Lücke. Drücke zum Prüfen die Eingabetaste.' % TASTEN_HILFE, 4, 1,
+                        [('Lueckentextdateien', lname), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+                if fehler:
+                    fname = 'Fehlersuche_%02d.dat' % nr
+                    dat(fname, 'Falsche Kürzungen: ' + titel, 'DT_Fehlersuche',
+                        'In jedem Wort ist eine Kürzung falsch geschrieben. \\Die Druckform nennt das richtige Wort.',
+                        fehler)
+                    lek(o, '07 Fehler finden', '07 Fehler finden: ' + titel, 'AT_Fehlersuche',
+                        'In jedem Wort ist eine Kürzung falsch geschrieben: ausgeschrieben oder als eine andere '
+                        'Kürzung. \\Gehe auf die falsche Stelle und drücke die Leertaste.', 5, 0,
+                        [('Fehlersuchedateien', fname), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+            bis_hier = [r for n2 in range(1, nr + 1) for r in saetze[n2]]
+            srecs = saetze[nr] if len(saetze[nr]) >= 3 else bis_hier[-12:]
+            if srecs:
+                sname = 'Saetze_%02d.dat' % nr
+                dat(sname, 'Sätze: ' + titel, 'DT_Saetzeliste',
+                    'Sätze in Kurzschrift, die nur brauchen, was bis hier gelernt ist.', srecs)
+                lek(o, '08 Saetze lesen', '08 Sätze lesen: ' + titel, 'AT_SatzLesen',
+                    'Lies den Satz in Kurzschrift, zum Beispiel %s %s \\Drücke die Eingabetaste für den nächsten '
+                    'Satz.' % (brl_text(srecs[0][0]), srecs[0][1]), 5, 0,
+                    [('Lernzeichendateien', ' ^ '.join(['Basisschrift.dat', 'Vollschrift.dat', 'Satzzeichen.dat']
+                                                       + k_files)),
+                     ('Saetzedateien', sname), ('CheckBraillezeilenbreite', '1'), ('Wiederholungen', '6'),
+                     ('Zeitfaktor', '0')])
+            # one-cell words alone, each as it stands alone in a sentence
+            in_saetzen = set()
+            for b, p, _ in bis_hier:
+                for zw, pw in zip(b.split(' '), p.split(' ')):
+                    kern = braille._split(pw)[1]
+                    in_saetzen.add((kern.lower(), braille.cells(zw.strip('.,?!').lstrip('$'))))
+            allein = [(_STANDIN[(k.druck, k.zellen)], k.druck, '%s: %s' % (k.druck, dots(_STANDIN[(k.druck, k.zellen)])))
+                      for k in formen if len(k.zellen) == 1 and 'allein' in k.stellung
+                      and (k.druck, k.zellen) in in_saetzen and zellen_allein(k.druck) == k.zellen]
+            if allein and srecs:
+                aname = 'Kurzwoerter_%02d.dat' % nr
+                dat(aname, 'Kurzwörter: ' + titel, 'DT_Lernzeichen', 'Wörter in einer Zelle, wenn sie allein stehen.',
+                    allein)
+                lek(o, '09 Kurzwoerter lesen', '09 Kurzwörter lesen: ' + titel, 'AT_ZeichenLesen',
+                    'Jede Zelle der Zeile steht allein, also ist sie ein ganzes Wort. Lies sie und sage dir das Wort '
+                    'vor: [%s] %s. \\Drücke die Eingabetaste für die nächste Zeile.' % allein[0][:2], 4, 0,
+                    [('Lernzeichendateien', aname), ('Leerzeichen', '2'), ('Wiederholungen', '5'),
+                     ('Zeitfaktor', '0')])
+                lek(o, '10 Kurzwoerter tippen', '10 Kurzwörter tippen: ' + titel, 'AT_ZeichenTippen',
+                    'Tippe das genannte Wort als Kurzwort so oft, wie die Aufgabe sagt, mit der Leertaste '
+                    'dazwischen: %s ist [%s]. \\%s \\Drücke zum Prüfen die Eingabetaste.'
+                    % (allein[0][1], allein[0][0], TASTEN_HILFE), 5, 1,
+                    [('Lernzeichendateien', aname), ('MaxLernzeichenAnzahl', '3'), ('ZeigeNormaltext', '1'),
+                     ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
+            if nr == REGELN_NACH_STUFE:
+                area += 1
+                o = '%02d Regeln' % area
+                bereiche.append((o, 'Regeln der Kurzschrift',
+                                 'Wo eine Kürzung stehen darf, Wortfugen, ich vor Satzzeichen, Großbuchstaben'))
+                regel_lektionen(o, dat, lek, k_files)
+        texte = [t for t in texte_alle if t[3] == mat_titel]
+        if texte:
+            area += 1
+            o = '%02d Texte' % area
+            bereiche.append((o, 'Texte in Kurzschrift', 'Geschichten, Briefe, Nachrichten, Rezepte und Gespräche'))
+            for i, (titel, zeilen, stufe, _) in enumerate(texte, 1):
+                lek(o, '%02d Text %s' % (i, umlaute_weg(titel)), '%02d Text: %s' % (i, titel), 'AT_Text',
+                    'Ein Text in Kurzschrift, der nur braucht, was du bis Stufe %d gelernt hast. \\Lies ihn Zeile '
+                    'für Zeile. Mit der Eingabetaste geht es weiter.' % max(stufe, 1),
+                    min(6 + len(zeilen) // 4, 9), 0,
+                    [('Text', ' \\'.join(['%s in Kurzschrift:' % kurzschrift_texte.ART[titel],
+                                           kb(titel)] + [brl_text(b) for b in zeilen]))])
+                files['Texte/%s.brl' % umlaute_weg(titel)] = '\ufeff' + ''.join(
+                    braille.cells(b).replace('\u2800', ' ') + '\r\n' for b in [stufe_und_brl(titel)[1]] + zeilen)
+        ini = ['[HEADER]', 'Titel=' + mat_titel, 'Reihenfolge=%d' % (2 + mat_nr),
+               'Beschreibung=%s' % MATERIAL_TEXT[mat_nr - 1], '', '[DIRECTORIES]']
+        for i, (ordner, titel, unter) in enumerate(bereiche, 1):
+            ini.append('%s=%02d %s ^ %s' % (ordner, i, titel, unter))
+        files['Lernmaterial.ini'] = text_file(ini)
+        sam = ['[HEADER]', 'Titel=%s erlernen' % mat_titel,
+               'Beschreibung=Der ganze Kurs %s in der richtigen Reihenfolge.' % mat_titel, '', '[FILES]']
+        sam += ['File=%s\\%s' % (o, f) for o, f in lessons]
+        files['Sammellektionen/%s.sam' % mat_titel.replace(' ', '_')] = text_file(sam)
+        lesetexte = [(o, f) for o, f in lessons if o.endswith(' Texte')]
+        if lesetexte:
+            files['Sammellektionen/%s_Lesetexte.sam' % mat_titel.replace(' ', '_')] = text_file(
+                ['[HEADER]', 'Titel=%s: Lesetexte' % mat_titel,
+                 'Beschreibung=Die Texte von %s zum Lesen, in der Reihenfolge des Kurses.' % mat_titel, '',
+                 '[FILES]'] + ['File=%s\\%s' % (o, f) for o, f in lesetexte])
+        check_regeln(db)
+        check_einzelzellen(lektionen, db)
+        check_klammern(lektionen, db)
+        out[ordner_name] = (files, db, lektionen)
+    check_kurzwoerter(out)
+    return out
+
+
+def zellen_allein(wort):
+    return louis_translate(wort)[0]
+
+
+MATERIAL_TEXT = [
+    'Der erste Teil der Kurzschrift nach der Basisschrift und der Vollschrift. \\Die häufigsten Wörter in einer '
+    'Zelle, die Lautgruppen, doppelte Mitlaute, Vorsilben und Nachsilben, die Regeln der Kurzschrift und häufige '
+    'Kurzwörter in zwei Zellen. '
+    '\\Großbuchstaben bekommen wie in der Basisschrift das Großschreibzeichen, auch vor einer Kürzung.',
+    'Der zweite Teil der Kurzschrift. \\Kurzwörter im Wort mit Punkt 2, weitere Vorsilben und Nachsilben, '
+    'Wortstämme und Kurzwörter in zwei Zellen.',
+    'Der dritte Teil der Kurzschrift. \\Die Wortstämme, ihre Umlautformen mit Punkt 5 und die selteneren Stämme: '
+    'danach kennst du alle Kürzungen.',
+]
+
+
+def build_einfuehrung():
+    """The introduction of the first material: what Kurzschrift is, the
+    Vollschrift groups and the letter sign, before the first contraction."""
     db = {}
+    leks = []
 
     def dat(name, titel, typ, beschreibung, records):
-        db[name] = records
-        files['Datenbanken/' + name] = data_file(titel, typ, beschreibung, records)
+        db[name] = (titel, typ, beschreibung, records)
 
-    basis = lernzeichen_basisschrift()
-    voll = lernzeichen_vollschrift()
-    dat('Basisschrift.dat', 'Buchstaben der Basisschrift', 'DT_Lernzeichen',
-        'Die Buchstaben und das Großschreibzeichen, wie du sie aus der Basisschrift kennst, so wie sie im '
-        'Wort stehen. \\c, q, x, y und ß fehlen: sie bekommen in der Kurzschrift immer das Buchstabenzeichen.',
-        basis)
-    dat('Vollschrift.dat', 'Lautgruppen der Vollschrift', 'DT_Lernzeichen',
-        'Die acht Lautgruppen der Vollschrift: \\au, eu, ei, äu, ie, ch, sch und st.', voll)
+    def lek(*args):
+        leks.append(args)
+
     bz_lern, bz_luecken, bz_fehler = buchstabenzeichen_records()
     dat('Buchstabenzeichen.dat', 'Wörter mit dem Buchstabenzeichen', 'DT_Lernzeichen',
         'Wörter mit c, q, x, y oder ß: vor diesen Buchstaben steht in der Kurzschrift immer das '
@@ -744,59 +1184,6 @@ def build():
         'In jeder Zeile fehlt einem Buchstaben das Buchstabenzeichen. \\Die Druckform nennt die richtige Zeile.',
         bz_fehler)
 
-    k_files, w_files = [], []
-    for nr, st in enumerate(STUFEN, 1):
-        kname = 'Kuerzungen_%s.dat' % st['name'].replace(' ', '_')
-        wname = 'Woerter_%s.dat' % st['name'].replace(' ', '_')
-        dat(kname, 'Kürzungen ' + st['titel'], 'DT_Lernzeichen',
-            'Die Kürzungen %s, jede in einer Zelle.' % st['titel'], lernzeichen_kuerzungen(nr))
-        dat(wname, 'Wörter mit ' + st['titel'], 'DT_Woerterliste',
-            'Wörter in Kurzschrift mit %s; \\sie brauchen nur, was bis hier gelernt ist.' % st['titel'], woerter(nr))
-        dat('Lueckentext_%s.dat' % st['name'].replace(' ', '_'), 'Kürzungen im Wort: ' + st['titel'],
-            'DT_Lueckentext', 'Wörter, in denen eine Kürzung fehlt: %s. \\Getippt wird ihre Zelle.' % st['titel'],
-            lueckentexte_im_wort(nr, db[wname]))
-        k_files.append(kname)
-        w_files.append(wname)
-
-    dat('Satzzeichen.dat', 'Satzzeichen', 'DT_Lernzeichen',
-        'Die Satzzeichen der Sätze, wie in der Basisschrift.',
-        [(c, name, '%s: %s' % (name, dots(c))) for c, name in SATZZEICHEN.items()])
-    alles = ' ^ '.join(['Basisschrift.dat', 'Vollschrift.dat', 'Satzzeichen.dat'] + k_files)
-    kw1 = lernzeichen_kurzwoerter(KURZWOERTER_1)
-    kw2 = lernzeichen_kurzwoerter(KURZWOERTER_2)
-    dat('Kurzwoerter_1.dat', 'Kurzwörter und, das, ist, nicht, mit, die, der, den, sie, zu', 'DT_Lernzeichen',
-        'Zehn häufige Wörter, jedes in einer Zelle.', kw1)
-    dat('Kurzwoerter_2.dat', 'Weitere Kurzwörter', 'DT_Lernzeichen',
-        'Weitere häufige Wörter in einer Zelle, \\dazu wir, sind, sehr, hat und dir in zwei Zellen.', kw2)
-
-    s6 = saetze(SAETZE, len(STUFEN) + 1)
-    s_alle = saetze(SAETZE, ALLE_STUFEN)
-    dat('Saetze_Kurzwoerter_1.dat', 'Sätze mit den ersten Kurzwörtern', 'DT_Saetzeliste',
-        'Kurze Sätze in Kurzschrift mit den ersten zehn Kurzwörtern.', s6)
-    dat('Saetze.dat', 'Sätze in Kurzschrift', 'DT_Saetzeliste',
-        'Kurze Sätze in Kurzschrift mit allen Kürzungen des Kurses.', s_alle)
-    dat('Lueckentext.dat', 'Sätze mit fehlenden Kürzungen', 'DT_Lueckentext',
-        'In jedem Satz fehlt eine Kürzung; \\getippt wird ihre Zelle.', lueckentexte(s_alle))
-    dat('Fehlersuche.dat', 'Sätze mit einer falschen Kürzung', 'DT_Fehlersuche',
-        'In jedem Satz ist eine Kürzung falsch geschrieben. \\Die Druckform nennt den richtigen Satz.',
-        fehlersuche(s_alle))
-    texte = []
-    for titel, saetze_ in TEXTE:
-        recs = saetze(saetze_, ALLE_STUFEN)
-        if len(recs) != len(saetze_):
-            raise Fehler('Der Text %r braucht Kürzungen, die der Kurs nicht lehrt' % titel)
-        texte.append((titel, recs))
-
-    # --- lessons
-    lessons = []  # (folder, file) in teaching order
-
-    def lek(ordner, datei, titel, typ, beschreibung, punkte, keyboard, settings):
-        files['%s/%s.lek' % (ordner, datei)] = lesson(titel, typ, beschreibung, punkte, keyboard, settings)
-        lessons.append((ordner, datei + '.lek'))
-        lektionen.append(('%s/%s.lek' % (ordner, datei), typ, beschreibung, dict(settings)))
-
-    lektionen = []  # (file, type, description, settings), for the checks below
-
     o = '01 Einfuehrung'
     lek(o, '01 Willkommen', '01 Willkommen zur Kurzschrift', 'AT_Text',
         'Eine Einführung in den Kurs. \\Lies den Text Zeile für Zeile. Mit der Eingabetaste geht es weiter.', 1, 0,
@@ -807,11 +1194,12 @@ def build():
           'Anfangsbuchstaben steht das Großschreibzeichen. \\Aber die Kurzschrift ist nicht einfach Vollschrift '
           'mit Kürzungen dazu: Die Zellen von c, q, x, y und ß sind hier Kürzungen. Als Buchstaben bekommen sie '
           'darum immer das Buchstabenzeichen, Punkt 6, davor, und ebenso jeder Buchstabe, der allein steht. '
-          'Das lernst du gleich in dieser Einführung. \\Dieser Kurs lehrt die häufigsten '
-          'Kürzungen in kleinen Schritten: zuerst Lautgruppen wie er, en und ein, dann doppelte Mitlaute wie ll '
-          'und ss, weitere Lautgruppen, Vorsilben und Nachsilben wie be- und -ung und zuletzt Wörter, die in '
-          'einer Zelle stehen, wie und, das und ist. \\Jedes Wort und jeder Satz braucht nur, was du bis dahin '
-          'gelernt hast. \\Viele Kürzungen haben die Zelle eines Buchstabens oder Satzzeichens. Welche Bedeutung '
+          'Das lernst du gleich in dieser Einführung. \\Der Kurs lehrt die ganze Kurzschrift in 22 Stufen und '
+          'drei Teilen. Kurzschrift 1 beginnt mit den häufigsten Wörtern in einer Zelle wie und, das und ist, '
+          'dann folgen Lautgruppen wie er und en, doppelte Mitlaute wie ll und ss, Vorsilben und Nachsilben wie '
+          'be- und -ung und die Regeln, wo eine Kürzung stehen darf. Kurzschrift 2 und 3 bringen die Kurzwörter '
+          'und Wortstämme. \\Jedes Wort und jeder Satz braucht nur, was du bis dahin gelernt hast. '
+          '\\Viele Kürzungen haben die Zelle eines Buchstabens oder Satzzeichens. Welche Bedeutung '
           'gilt, zeigt der Platz: mitten im Wort, am Wortanfang, am Wortende oder allein.')])
     lek(o, '02 Vollschrift wiederholen', '02 Die Lautgruppen der Vollschrift wiederholen', 'AT_Schnellkurs',
         'Zur Wiederholung die acht Lautgruppen der Vollschrift: [&] au, [%] eu, [@] ei, [=] äu, [<] ie, [*] ch, '
@@ -861,177 +1249,7 @@ def build():
         [('Fehlersuchedateien', 'Fehlersuche_Buchstabenzeichen.dat'), ('Wiederholungen', '6'),
          ('Zeitfaktor', '0')])
 
-    for nr, st in enumerate(STUFEN, 1):
-        o = STUFEN_ORDNER[nr - 1]
-        ks = kuerzungen(nr)
-        kf = k_files[nr - 1]
-        wf = w_files[nr - 1]
-        gelernt = ' ^ '.join(['Basisschrift.dat', 'Vollschrift.dat'] + k_files[:nr - 1])
-        wrecs = db[wf]
-        t = st['titel']
-        lek(o, '01 Einfuehrung', '01 Einführung: ' + t, 'AT_Text',
-            'Was die Kurzschrift mit %s macht, und Merkhilfen für die Zellen. \\Lies den Text Zeile für Zeile. '
-            'Mit der Eingabetaste geht es weiter.' % t, 2, 0, [('Text', stufen_text(nr))])
-        lek(o, '02 Schnellkurs', '02 Schnellkurs: ' + t, 'AT_Schnellkurs',
-            'Die Tabelle zeigt %s: zuerst die Zelle, dann ihre Punkte, dann die Kürzung. Diese Bedeutung hat '
-            'die Zelle im Wort; allein stehend ist eine Zelle ein ganzes Wort. \\Lies die Tabelle Zeile für '
-            'Zeile und drücke dann die Eingabetaste.' % aufzaehlung(['%s [%s]' % (l, c) for c, l, _, _ in ks]),
-            2, 0, [('Lernzeichendateien', kf), ('Datenzufall', '0'), ('Wiederholungen', '1')])
-        lek(o, '03 Kuerzungen und Woerter', '03 Kürzungen und Wörter: ' + t, 'AT_BuchstabenLernen',
-            'Die Tabelle zeigt die Kürzungen in wechselnder Reihenfolge, darunter stehen Wörter mit ihnen, etwa '
-            '%s. \\Lies Tabelle und Wörter, dann drücke die Eingabetaste.' % beispiele(wrecs), 3, 0,
-            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-             ('Datenzufall', '1'), ('Leerzeichen', '2'), ('MaxWortAnzahl', '4'), ('MinWortLen', '2'),
-             ('MaxWortLen', str(MAX_WORT)), ('Wiederholungen', '3')])
-        # A cell alone is a word: the contractions are found and typed inside
-        # words, never drilled as cells on their own.
-        chars = [c for c, _, _, _ in ks]
-        ende = [r for r in wrecs if r[0][-1] in chars] or wrecs
-        lek(o, '04 Kuerzung im Wort finden', '04 Kürzung im Wort finden: ' + t, 'AT_ZeichenInWortFinden',
-            'Die Aufgabe nennt eine Kürzung und ihren Platz im Wort: am Beginn, in der Mitte oder am Ende. '
-            'Heißt es %s am Ende, suchst du Wörter wie %s %s. \\Gehe auf jedes passende Wort und drücke die '
-            'Leertaste.' % (_BUCHSTABEN_VON[ende[0][0][-1]], brl_text(ende[0][0]), ende[0][1]), 4, 0,
-            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-             ('Leerzeichen', '1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
-             ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        lf = 'Lueckentext_%s.dat' % st['name'].replace(' ', '_')
-        lb, lp, _ = db[lf][0]
-        lk = lb[lb.index('^') + 1]
-        lek(o, '05 Kuerzungen im Wort tippen', '05 Kürzungen im Wort tippen: ' + t, 'AT_Lueckentext',
-            'In jedem Wort fehlt eine Kürzung; die Lücke steht zwischen eckigen Klammern. \\Tippe mit der '
-            'Brailletastatur die Zelle der Kürzung hinein: fehlt in %s das %s, tippst du %s mit %s. \\%s '
-            '\\Mit Steuerung und Pfeil nach rechts kommst du zur nächsten Lücke. Drücke zum Prüfen die '
-            'Eingabetaste.' % (lp, _BUCHSTABEN_VON[lk], brl_text(lk), tasten(lk), TASTEN_HILFE), 4, 1,
-            [('Lueckentextdateien', lf), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        lek(o, '06 Woerter lesen', '06 Wörter lesen: ' + t, 'AT_WortLesen',
-            'Lies die Wörter der Zeile in Kurzschrift, zum Beispiel %s. \\Drücke die Eingabetaste für die '
-            'nächste Zeile.' % beispiele(wrecs[4:], 3), 4, 0,
-            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-             ('Sperrdruck', '0'), ('Leerzeichen', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)),
-             ('Wiederholungen', '6'), ('Zeitfaktor', '0')])
-        lek(o, '07 Woerter tippen', '07 Wörter tippen: ' + t, 'AT_WortTippen',
-            'Tippe das genannte Wort in Kurzschrift, mit dem Großschreibzeichen vor einem Großbuchstaben: %s '
-            'schreibst du %s. \\Soll das Wort mehrmals dastehen, trenne es jedes Mal mit der Leertaste. \\%s '
-            '\\Drücke zum Prüfen die Eingabetaste.' % (wrecs[1][1], brl_text(wrecs[1][0]), TASTEN_HILFE), 5, 1,
-            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-             ('MaxWortAnzahl', '2'), ('MinWortLen', '2'), ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'),
-             ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        lek(o, '08 Woerter finden', '08 Wörter finden: ' + t, 'AT_WortFinden',
-            'Die Aufgabe nennt ein Wort in Druckschrift. Suche es in der Zeile darunter, die in Kurzschrift '
-            'geschrieben ist. \\Gehe auf jedes Vorkommen des Wortes und drücke die Leertaste.', 5, 0,
-            [('Lernzeichendateien', kf), ('Gelerntzeichendateien', gelernt), ('Woerterdateien', wf),
-             ('Sperrdruck', '0'), ('Leerzeichen', '1.1'), ('MaxWortAnzahl', '3'), ('MinWortLen', '2'),
-             ('MaxWortLen', str(MAX_WORT)), ('ZeigeNormaltext', '1'), ('Wiederholungen', '8'),
-             ('Zeitfaktor', '0')])
-
-    # --- one-cell words
-    for nr, (o, kwf, kw, liste) in enumerate(
-            [('07 Kurzwoerter 1', 'Kurzwoerter_1.dat', kw1, KURZWOERTER_1),
-             ('08 Kurzwoerter 2', 'Kurzwoerter_2.dat', kw2, KURZWOERTER_2)], 1):
-        einzeln = [(c, w) for c, w in liste if len(c) == 1]
-        zwei = [(c, w) for c, w in liste if len(c) > 1]
-        text = ('Viele häufige Wörter schreibt die Kurzschrift mit einer einzigen Zelle, wenn sie allein stehen. '
-                'Meist ist es die Zelle ihres ersten Buchstabens oder einer Lautgruppe, die du kennst. \\%s.'
-                % ' \\'.join('[%s] %s' % (c, w) for c, w in einzeln))
-        if zwei:
-            text += (' \\Einige Wörter stehen in zwei Zellen: %s.' % ', '.join('[%s] %s' % (c, w) for c, w in zwei))
-        text += (' \\Dieselbe Zelle mitten in einem Wort ist ein Buchstabe oder eine Kürzung: [u] allein heißt und, '
-                 'in %s Mutter ist sie der Buchstabe u. Den Buchstaben allein schreibst du mit dem '
-                 'Buchstabenzeichen: %s.' % (kb('Mutter'), kb('u')))
-        lek(o, '01 Einfuehrung', '01 Einführung: Kurzwörter' + (' 1' if nr == 1 else ' 2'), 'AT_Text',
-            'Wörter in einer Zelle. \\Lies den Text Zeile für Zeile. Mit der Eingabetaste geht es weiter.', 3, 0,
-            [('Text', text)])
-        lek(o, '02 Schnellkurs', '02 Schnellkurs: Kurzwörter' + (' 1' if nr == 1 else ' 2'), 'AT_Schnellkurs',
-            'Die Tabelle zeigt jedes Kurzwort mit seiner Zelle, zum Beispiel [%s] %s. \\Lies sie Zeile für Zeile '
-            'und drücke dann die Eingabetaste.' % liste[0], 3, 0,
-            [('Lernzeichendateien', kwf), ('Datenzufall', '0'), ('Wiederholungen', '1')])
-        lek(o, '03 Kurzwoerter lesen', '03 Kurzwörter lesen' + (' 1' if nr == 1 else ' 2'), 'AT_ZeichenLesen',
-            'Jede Zelle der Zeile steht allein, also ist sie ein ganzes Wort. Lies sie und sage dir das Wort vor: '
-            '[%s] %s, [%s] %s. \\Drücke die Eingabetaste für die nächste Zeile.'
-            % (liste[0] + liste[1]), 4, 0,
-            [('Lernzeichendateien', kwf), ('Leerzeichen', '2'), ('Wiederholungen', '5'), ('Zeitfaktor', '0')])
-        lek(o, '04 Kurzwoerter tippen', '04 Kurzwörter tippen' + (' 1' if nr == 1 else ' 2'), 'AT_ZeichenTippen',
-            'Tippe das genannte Wort als Kurzwort so oft, wie die Aufgabe sagt, mit der Leertaste dazwischen: '
-            '%s ist %s. \\%s \\Drücke zum Prüfen die Eingabetaste.'
-            % (liste[0][1], brl_text(liste[0][0]), TASTEN_HILFE), 5, 1,
-            [('Lernzeichendateien', kwf), ('MaxLernzeichenAnzahl', '3'), ('ZeigeNormaltext', '1'),
-             ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-        satzdatei = 'Saetze_Kurzwoerter_1.dat' if nr == 1 else 'Saetze.dat'
-        bsp = db[satzdatei][0]
-        lek(o, '05 Saetze lesen', '05 Sätze lesen' + (' 1' if nr == 1 else ' 2'), 'AT_SatzLesen',
-            'Lies den Satz in Kurzschrift, zum Beispiel %s %s \\Drücke die Eingabetaste für den nächsten Satz.'
-            % (brl_text(bsp[0]), bsp[1]), 5, 0,
-            [('Lernzeichendateien', ' ^ '.join([kwf] + (['Kurzwoerter_1.dat'] if nr == 2 else []) + [alles])),
-             ('Saetzedateien', satzdatei), ('CheckBraillezeilenbreite', '1'),
-             ('Wiederholungen', '6'), ('Zeitfaktor', '0')])
-
-    # --- sentences and texts
-    o = '09 Saetze und Texte'
-    bsp = db['Saetze.dat'][2]
-    lek(o, '01 Saetze lesen', '01 Sätze lesen', 'AT_SatzLesen',
-        'Lies den Satz in Kurzschrift, zum Beispiel %s %s \\Drücke die Eingabetaste für den nächsten Satz.'
-        % (brl_text(bsp[0]), bsp[1]), 6, 0,
-        [('Lernzeichendateien', 'Kurzwoerter_1.dat ^ Kurzwoerter_2.dat ^ ' + alles), ('Saetzedateien', 'Saetze.dat'),
-         ('CheckBraillezeilenbreite', '1'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-    lek(o, '02 Saetze tippen', '02 Sätze tippen', 'AT_SatzTippen',
-        'Tippe den genannten Satz in Kurzschrift, mit der Leertaste zwischen den Wörtern und mit dem '
-        'Satzzeichen am Ende. Vor einen Großbuchstaben setzt du das Großschreibzeichen: J und L. \\Punkt: S. '
-        'Komma: D. Fragezeichen: D und L. \\%s \\Drücke zum Prüfen die Eingabetaste.' % TASTEN_HILFE, 6, 1,
-        [('Lernzeichendateien', 'Kurzwoerter_1.dat ^ Kurzwoerter_2.dat ^ ' + alles), ('Saetzedateien', 'Saetze.dat'),
-         ('CheckBraillezeilenbreite', '1'), ('ZeigeNormaltext', '1'), ('Wiederholungen', '5'),
-         ('Zeitfaktor', '0')])
-    lt = db['Lueckentext.dat'][3]
-    lek(o, '03 Luecken fuellen', '03 Lücken füllen', 'AT_Lueckentext',
-        'In jedem Satz fehlt eine Kürzung; die Lücke steht zwischen eckigen Klammern. \\Tippe mit der '
-        'Brailletastatur die Zelle der fehlenden Kürzung hinein: fehlt in Wasser das ss, tippst du [š] mit D, '
-        'S, J und L. \\Mit Steuerung und Pfeil nach rechts kommst du zur nächsten Lücke. Drücke zum Prüfen die '
-        'Eingabetaste.', 6, 1,
-        [('Lueckentextdateien', 'Lueckentext.dat'), ('Wiederholungen', '6'), ('Zeitfaktor', '0')])
-    lek(o, '04 Fehler finden', '04 Fehler finden', 'AT_Fehlersuche',
-        'In jedem Satz ist eine Kürzung falsch geschrieben: eine andere Kürzung steht an ihrer Stelle, oder '
-        'die Buchstaben sind ausgeschrieben, wie in [$wassŕ] statt [$wašŕ] Wasser. \\Gehe auf die falsche '
-        'Stelle und drücke die Leertaste.', 6, 0,
-        [('Fehlersuchedateien', 'Fehlersuche.dat'), ('Wiederholungen', '8'), ('Zeitfaktor', '0')])
-    for i, (titel, recs) in enumerate(texte):
-        lek(o, '%02d Text %s' % (5 + i, umlaute_weg(titel)), '%02d Text: %s' % (5 + i, titel), 'AT_Text',
-            'Ein kurzer Text in Kurzschrift. \\Lies ihn Zeile für Zeile. Mit der Eingabetaste geht es weiter.',
-            7, 0, [('Text', ' \\'.join(brl_text(b) for b, _, _ in recs))])
-        files['Texte/%s.brl' % titel] = '\ufeff' + ''.join(
-            braille.cells(b).replace('\u2800', ' ') + '\r\n' for b in [stufe_und_brl(titel)[1]] + [r[0] for r in recs])
-    lek(o, '%02d Geschafft' % (5 + len(texte)), '%02d Geschafft!' % (5 + len(texte)), 'AT_Text',
-        'Der Abschluss des Kurses. \\Lies den Text. Mit der Eingabetaste geht es weiter.', 8, 0,
-        [('Text', kb('Gut gemacht!') + ' \\Du kennst jetzt die häufigsten Kürzungen der Kurzschrift: Lautgruppen, '
-          'doppelte Mitlaute, Vorsilben, Nachsilben und Kurzwörter. \\Die Kurzschrift hat noch viele weitere '
-          'Kürzungen. Lies jeden Tag ein wenig, zum Beispiel die Texte im BraillePad, und wiederhole die '
-          'Lektionen, so oft du möchtest.')])
-
-    # --- the material, its areas and the collective lesson
-    bereiche = [('01 Einfuehrung', 'Einführung', 'Was die Kurzschrift ist, und die Lautgruppen der Vollschrift')]
-    for nr in range(len(STUFEN)):
-        bereiche.append((STUFEN_ORDNER[nr], STUFEN_TITEL[nr], STUFEN_UNTERTITEL[nr]))
-    bereiche += [('07 Kurzwoerter 1', 'Kurzwörter: und, das, ist, nicht, mit, die, der, den, sie, zu',
-                  'Zehn häufige Wörter in einer Zelle'),
-                 ('08 Kurzwoerter 2', 'Weitere Kurzwörter', 'Von, wie, was, auf, auch und andere'),
-                 ('09 Saetze und Texte', 'Sätze und Texte in Kurzschrift',
-                  'Sätze lesen und tippen, Lücken füllen, Fehler finden, Texte lesen')]
-    ini = ['[HEADER]', 'Titel=Kurzschrift: erste Kürzungen', 'Reihenfolge=3',
-           'Beschreibung=Ein Aufbaukurs nach der Basisschrift und der Vollschrift. \\Du lernst die häufigsten '
-           'Kürzungen der Kurzschrift: Lautgruppen wie er, en und ein, doppelte Mitlaute wie ll und ss, Vorsilben '
-           'und Nachsilben wie be-, ver-, -ung und -keit und Wörter in einer Zelle wie und, das und ist. '
-           '\\Großbuchstaben bekommen wie in der Basisschrift das Großschreibzeichen.', '', '[DIRECTORIES]']
-    for i, (ordner, titel, unter) in enumerate(bereiche, 1):
-        ini.append('%s=%02d %s ^ %s' % (ordner, i, titel, unter))
-    files['Lernmaterial.ini'] = text_file(ini)
-    sam = ['[HEADER]', 'Titel=Kurzschrift: erste Kürzungen erlernen',
-           'Beschreibung=Der ganze Kurs zu den ersten Kürzungen der Kurzschrift in der richtigen Reihenfolge.', '',
-           '[FILES]']
-    sam += ['File=%s\\%s' % (o, f) for o, f in lessons]
-    files['Sammellektionen/Kurzschrift_erste_Kuerzungen.sam'] = text_file(sam)
-    check_regeln(db)
-    check_einzelzellen(lektionen, db)
-    check_klammern(lektionen, db)
-    return files, db
-
+    return {'db': db, 'lek': leks}
 
 def check_regeln(db):
     """The German rules that do not rest on liblouis (braille.deutsche_regeln_pruefen)
@@ -1072,7 +1290,7 @@ def check_einzelzellen(lektionen, db):
     that one cell."""
     bedeutung = {}
     in_saetzen = set()  # (word, its cells without a capital sign) of every sentence
-    for name in ('Saetze.dat', 'Saetze_Kurzwoerter_1.dat'):
+    for name in sorted(n for n in db if n.startswith('Saetze')):
         for b, p, _ in db[name]:
             for zw, pw in zip(braille.cells(b).split('\u2800'), p.split(' ')):
                 vorn, kern, hinten = braille._split(pw)
@@ -1097,10 +1315,53 @@ def check_einzelzellen(lektionen, db):
                     raise Fehler('%s: %s allein heißt hier %r, anderswo %r' % (datei, zelle, p, bedeutung[zelle]))
 
 
+def kurzwort_allein(b, p):
+    """The short words standing alone in a sentence record: (letters, cells)
+    of every form whose characters make a whole word of the braille form."""
+    out = set()
+    for bw, pw in zip(b.split(' '), p.split(' ')):
+        kern = braille._split(pw)[1].lower()
+        zeichen = bw.strip('.,?!').lstrip('$')
+        for form in _KURZWORT_FORMEN.get(kern, ()):
+            if _STANDIN[form] == zeichen:
+                out.add(form)
+    return out
+
+
+def check_kurzwoerter(alle):
+    """Every short word the course teaches stands alone in at least
+    KURZWORT_SAETZE_MIN sentences of the sentence lists, and no sentence of
+    a step before the one that teaches it holds the word at all."""
+    saetze = {}   # print -> (step of its list, braille form)
+    for ordner, (_, db, _) in sorted(alle.items()):
+        for name, recs in db.items():
+            if name.startswith('Saetze_'):
+                nr = int(name[len('Saetze_'):len('Saetze_') + 2])
+                for b, p, _ in recs:
+                    saetze.setdefault(p, (nr, b))
+    zahl = collections.Counter()
+    fehler = []
+    for p, (nr, b) in sorted(saetze.items()):
+        zahl.update(kurzwort_allein(b, p))
+        for pw in p.split(' '):
+            for form in _KURZWORT_FORMEN.get(braille._split(pw)[1].lower(), ()):
+                if _STUFE_VON[form] > nr:
+                    fehler.append('%r steht in Saetze_%02d.dat, gelehrt wird es in Stufe %d: %s'
+                                  % (form[0], nr, _STUFE_VON[form], p))
+    for form in sorted(_KURZWORT_FORMEN_ALLE, key=lambda f: (_STUFE_VON[f], f)):
+        if zahl[form] < KURZWORT_SAETZE_MIN:
+            fehler.append('%r (Stufe %d) steht in %d Sätzen allein, verlangt sind %d'
+                          % (form[0], _STUFE_VON[form], zahl[form], KURZWORT_SAETZE_MIN))
+    if fehler:
+        raise Fehler('Kurzwörter in den Sätzen:\n' + '\n'.join(fehler))
+
+
 # Braille in lesson texts that is wrong on purpose, with the reason.
 FALSCH_GEZEIGT = {
     '$wassŕ': 'die ausgeschriebene Fassung, die das Fehlersuchen zeigt',
     '$taxi': 'Taxi ohne Buchstabenzeichen, wie es das Fehlersuchen zeigt',
+    '$plā': 'Plan mit an am Wortende, wie es das Fehlersuchen der Regel zeigt',
+    '$seńot': 'Seenot mit en über die Wortfuge, wie es das Fehlersuchen der Regel zeigt',
 }
 
 
@@ -1149,49 +1410,59 @@ def check_liblouis(db):
     return len(pairs)
 
 
+
 def main(argv):
     pruefen = '--pruefen' in argv[1:]
+    ziel_wurzel = os.environ.get('TASTWERK_KURZSCHRIFT_ZIEL', ZIEL_WURZEL)
     try:
-        files, db = build()
-        n = check_liblouis(db)
+        alle = build_alle()
+        n = sum(check_liblouis(db) for _, db, _ in alle.values())
     except (Fehler, braille.BrailleError) as e:
         print('Fehler: %s' % e, file=sys.stderr)
         return 1
     differ = []
-    for rel, content in sorted(files.items()):
-        path = os.path.join(ZIEL, rel)
-        data = content.encode('utf-8')
-        if pruefen:
-            try:
-                with open(path, 'rb') as f:
-                    if f.read() != data:
-                        differ.append(rel)
-            except FileNotFoundError:
-                differ.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, 'wb') as f:
-                f.write(data)
-    # Lessons and data files of an older build that this one no longer makes
-    # would still be loaded by the program.
-    alt = []
-    for wurzel, _, namen in os.walk(ZIEL):
-        for datei in namen:
-            rel = os.path.relpath(os.path.join(wurzel, datei), ZIEL).replace(os.sep, '/')
-            if rel.endswith(('.lek', '.dat')) and rel not in files:
-                alt.append(rel)
-    for rel in sorted(alt):
-        if pruefen:
-            differ.append(rel + ' (nicht mehr erzeugt)')
-        else:
-            os.remove(os.path.join(ZIEL, rel))
+    for ordner, (files, db, _) in sorted(alle.items()):
+        ziel = os.path.join(ziel_wurzel, ordner)
+        for rel, content in sorted(files.items()):
+            path = os.path.join(ziel, rel)
+            data = content.encode('utf-8')
+            if pruefen:
+                try:
+                    with open(path, 'rb') as f:
+                        if f.read() != data:
+                            differ.append(ordner + '/' + rel)
+                except FileNotFoundError:
+                    differ.append(ordner + '/' + rel)
+            else:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, 'wb') as f:
+                    f.write(data)
+        # Lessons and data files of an older build that this one no longer
+        # makes would still be loaded by the program.
+        alt = []
+        for wurzel, _, namen in os.walk(ziel):
+            for datei in namen:
+                rel = os.path.relpath(os.path.join(wurzel, datei), ziel).replace(os.sep, '/')
+                if rel.endswith(('.lek', '.dat', '.sam')) and rel not in files:
+                    alt.append(rel)
+        for rel in sorted(alt):
+            if pruefen:
+                differ.append(ordner + '/' + rel + ' (nicht mehr erzeugt)')
+            else:
+                os.remove(os.path.join(ziel, rel))
+        if not pruefen:
+            for wurzel, unter, namen in sorted(os.walk(ziel, topdown=False)):
+                if not os.listdir(wurzel):
+                    os.rmdir(wurzel)
     if differ:
         print('Anders als auf der Platte: %s' % ', '.join(differ), file=sys.stderr)
         return 1
-    lek = sum(1 for r in files if r.endswith('.lek'))
-    w = sum(len(v) for k, v in db.items() if k.startswith('Woerter'))
-    print('%d Dateien, %d Lektionen, %d Wörter, %d Sätze; %d Brailleformen wie liblouis (%s).'
-          % (len(files), lek, w, len(db['Saetze.dat']), n, LIBLOUIS_TABLE))
+    for ordner, (files, db, _) in sorted(alle.items()):
+        lek = sum(1 for r in files if r.endswith('.lek'))
+        w = sum(len(v) for k, v in db.items() if k.startswith('Woerter'))
+        s = sum(len(v) for k, v in db.items() if k.startswith('Saetze'))
+        print('%s: %d Dateien, %d Lektionen, %d Wörter, %d Sätze.' % (ordner, len(files), lek, w, s))
+    print('%d Brailleformen wie liblouis (%s).' % (n, LIBLOUIS_TABLE))
     return 0
 
 
