@@ -10,6 +10,8 @@
 #include "ui/pad/LoadSaveDlgC.h"
 #include "sound/SoundsHelperC.h"
 
+#include "ModalShown.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -727,12 +729,12 @@ private slots:
         Before.show();
         QApplication::setActiveWindow(&Before);
         QString Title;
-        OnBraillePadDlgShown = [&](TBraillePadDlg *D) {
+        OnModalShown<TBraillePadDlg>([&](TBraillePadDlg *D) {
             Title = D->windowTitle();
             D->MM_A_Close->trigger();
-        };
+        });
         const int R = ShowBraillePadDlg();
-        OnBraillePadDlgShown = nullptr;
+        OnModalShown<TBraillePadDlg>(nullptr);
         QCOMPARE(R, 2);
         QCOMPARE(Title, QStringLiteral("KeinName - BraillePad"));
         QVERIFY(!::BrlKeyBrd);

@@ -1,6 +1,8 @@
 #include "app/SettingsC.h"
 #include "ui/help/HelpWindowC.h"
 
+#include "ModalShown.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -54,7 +56,7 @@ private slots:
     void cleanup()
     {
         qputenv("PATH", FPath);
-        OnHelpWindowShown = nullptr;
+        OnModalShown<THelpWindow>(nullptr);
     }
 
     void noWorkingOpenerOpensTheHelpWindow_data()
@@ -73,7 +75,7 @@ private slots:
             QStringLiteral("<h1>Erste Seite</h1><p>Ein Absatz.</p><p><a href=\"Zwei.html\">Weiter zu zwei</a></p>"));
         QStringList Seen;
         bool Shown = false;
-        OnHelpWindowShown = [&](THelpWindow *W) {
+        OnModalShown<THelpWindow>([&](THelpWindow *W) {
             Shown = true;
             QApplication::setActiveWindow(W);
             Seen << W->windowTitle() << W->Browser->toPlainText().simplified();
@@ -84,7 +86,7 @@ private slots:
             Seen << W->windowTitle() << W->Browser->toPlainText().simplified();
             QVERIFY(W->BtnZurueck->isEnabled());
             QTest::keyClick(W->Browser, Qt::Key_Escape);
-        };
+        });
         OpenHelpPage(Eins);
         QTRY_VERIFY_WITH_TIMEOUT(Shown, 10000);
         QCOMPARE(Seen, (QStringList{"Hilfe - Erste Seite", "Erste Seite Ein Absatz. Weiter zu zwei",
@@ -96,10 +98,10 @@ private slots:
         const QString Marker = FDir.filePath(QStringLiteral("geoeffnet"));
         Opener("echo \"$1\" > '" + Marker.toLocal8Bit() + "'");
         bool Shown = false;
-        OnHelpWindowShown = [&](THelpWindow *W) {
+        OnModalShown<THelpWindow>([&](THelpWindow *W) {
             Shown = true;
             W->reject();
-        };
+        });
         OpenHelpPage(FDir.filePath(QStringLiteral("Zwei.html")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Marker), 10000);
         QTest::qWait(200);

@@ -18,6 +18,8 @@
 #include "ui/settings/BackFontDlgC.h"
 #include "ui/reader/SpeakTextDlgC.h"
 
+#include "ModalShown.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -283,11 +285,11 @@ private slots:
     {
         TRecordingSpeech Speech;
         QString Caption, Text;
-        OnSpeakTextDlgShown = [&](TSpeakTextDlg *D) {
+        OnModalShown<TSpeakTextDlg>([&](TSpeakTextDlg *D) {
             Caption = D->windowTitle();
             Text = D->Re1->toPlainText();
             D->done(11);
-        };
+        });
         Start(QByteArray(Settings)
                   .replace("ShowEinleitung=0", "ShowEinleitung=1")
                   .replace("SapiSpeech.Stimme=", "SapiSpeech.Stimme=Testsprecher"));
@@ -295,7 +297,7 @@ private slots:
         ::Speech = Speech.Facade.get();
         SapiSpeechStimme = Speech.Engine->Voice();
         QTRY_COMPARE(Caption, QStringLiteral("Einleitung zu Tastwerk"));
-        OnSpeakTextDlgShown = nullptr;
+        OnModalShown<TSpeakTextDlg>(nullptr);
         QVERIFY(Text.startsWith(QStringLiteral("Willkommen bei Tastwerk.\nDas ist ein ⠁.")));
         QTest::qWait(50);
         QVERIFY2(!Speech.Engine->Spoken.contains(QStringLiteral("Daten wurden geladen!")),
@@ -320,14 +322,14 @@ private slots:
         });
         QTest::keyClick(W->Re1, Qt::Key_F1);
         // In a message window its own page; afterwards the main window's again.
-        OnSpeakTextDlgShown = [](TSpeakTextDlg *D) {
+        OnModalShown<TSpeakTextDlg>([](TSpeakTextDlg *D) {
             QApplication::setActiveWindow(D);
             QTest::keyClick(D->Re1, Qt::Key_F1);
             D->done(1);
-        };
+        });
         ShowSpeakText(QStringLiteral("Lektion abgeschlossen"), QStringLiteral("Fertig"), false, false, 13, QString(),
                       stbOK, false);
-        OnSpeakTextDlgShown = nullptr;
+        OnModalShown<TSpeakTextDlg>(nullptr);
         QApplication::setActiveWindow(W.get());
         W->Re1->setFocus();
         QTest::keyClick(W->Re1, Qt::Key_F1);
@@ -340,12 +342,12 @@ private slots:
     {
         Start();
         bool PadShown = false;
-        OnBraillePadDlgShown = [&](TBraillePadDlg *D) {
+        OnModalShown<TBraillePadDlg>([&](TBraillePadDlg *D) {
             PadShown = true;
             D->done(2);
-        };
+        });
         W->BtnBraillePad->click();
-        OnBraillePadDlgShown = nullptr;
+        OnModalShown<TBraillePadDlg>(nullptr);
         QVERIFY(PadShown);
 
         // The font dialog with its own help page while it is open.

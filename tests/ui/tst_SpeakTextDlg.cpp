@@ -8,6 +8,8 @@
 #include "ui/reader/SpeakTextDlgC.h"
 #include "sound/SoundsHelperC.h"
 
+#include "ModalShown.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -37,7 +39,7 @@ class tst_SpeakTextDlg : public QObject
                     const QString &Text = QStringLiteral("Eine Nachricht"), const QString &Spoken = QString(),
                     bool AutoClose = false)
     {
-        OnSpeakTextDlgShown = [Answer](TSpeakTextDlg *D) {
+        OnModalShown<TSpeakTextDlg>([Answer](TSpeakTextDlg *D) {
             QApplication::setActiveWindow(D);
             D->Re1->setFocus();
             Answer(D);
@@ -51,9 +53,9 @@ class tst_SpeakTextDlg : public QObject
                     D->done(-1);
             });
             Fallback->start();
-        };
+        });
         const int R = ShowSpeakText(QStringLiteral("Titel"), Text, true, true, 13, Spoken, Buttons, AutoClose);
-        OnSpeakTextDlgShown = nullptr;
+        OnModalShown<TSpeakTextDlg>(nullptr);
         return R;
     }
 
@@ -84,9 +86,9 @@ private slots:
     void emptyText_nothingShown()
     {
         bool Shown = false;
-        OnSpeakTextDlgShown = [&](TSpeakTextDlg *) { Shown = true; };
+        OnModalShown<TSpeakTextDlg>([&](TSpeakTextDlg *) { Shown = true; });
         QCOMPARE(ShowSpeakText(QStringLiteral("T"), QString(), true, true, 1, QString(), stbOK, false), 0);
-        OnSpeakTextDlgShown = nullptr;
+        OnModalShown<TSpeakTextDlg>(nullptr);
         QVERIFY(!Shown);
     }
 
@@ -301,10 +303,10 @@ private slots:
             Out->setProperty("KeepOpen", true);
             // The inner window closes itself at the end of its speech.
             QTimer::singleShot(0, Out, [&, Out] {
-                OnSpeakTextDlgShown = [&](TSpeakTextDlg *) { Speech->OnEndStream()(); };
+                OnModalShown<TSpeakTextDlg>([&](TSpeakTextDlg *) { Speech->OnEndStream()(); });
                 Inner = ShowSpeakText(QStringLiteral("Innen"), QStringLiteral("Text"), true, true, 1, QString(), stbOK,
                                       true);
-                OnSpeakTextDlgShown = nullptr;
+                OnModalShown<TSpeakTextDlg>(nullptr);
                 // Back in the outer window: its handler again, which does
                 // not close it (no automatic close asked for).
                 Speech->OnEndStream()();

@@ -9,6 +9,8 @@
 #include "speech/SpeechC.h"
 #include "speech/SpeechDispatcherC.h"
 
+#include "ModalShown.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -292,7 +294,7 @@ private slots:
         QFETCH(int, Nr);
         SetProgramVoice(QString(), 80, 0);
         QString Chosen;
-        OnStimmeDlgShown = [&](TStimmeDlg *D) {
+        OnModalShown<TStimmeDlg>([&](TStimmeDlg *D) {
             QApplication::setActiveWindow(D);
             QTRY_VERIFY(D->VoicesLoaded());
             const int Row = RowStartingWith(*D, Engine);
@@ -307,9 +309,9 @@ private slots:
             for (int I = 0; I < 3; ++I)
                 QTest::keyClick(D->Le2Rate->Edit, Qt::Key_Up);
             QTest::mouseClick(D->Btn1OK, Qt::LeftButton);
-        };
+        });
         const int Result = ShowStimmeDlg();
-        OnStimmeDlgShown = nullptr;
+        OnModalShown<TStimmeDlg>(nullptr);
         QCOMPARE(Result, 1);
         QVERIFY(!Chosen.isEmpty());
 
@@ -335,16 +337,16 @@ private slots:
     {
         SetProgramVoice(FEspeakVoice, 80, 0);
         QVERIFY(IsSapiSpeechEnabled());
-        OnStimmeDlgShown = [](TStimmeDlg *D) {
+        OnModalShown<TStimmeDlg>([](TStimmeDlg *D) {
             QApplication::setActiveWindow(D);
             QTRY_VERIFY(D->VoicesLoaded());
             D->Lv1Stimmen->setFocus();
             QTest::keyClick(D->Lv1Stimmen, Qt::Key_Home);
             QCOMPARE(D->Lv1Stimmen->currentRow(), 0);
             QTest::keyClick(D->Lv1Stimmen, Qt::Key_Return); // OK is the default button
-        };
+        });
         const int Result = ShowStimmeDlg();
-        OnStimmeDlgShown = nullptr;
+        OnModalShown<TStimmeDlg>(nullptr);
         QCOMPARE(Result, 1);
         QCOMPARE(SapiSpeechStimme, QString());
         QVERIFY(!IsSapiSpeechEnabled());
@@ -362,7 +364,7 @@ private slots:
         const QString Sentence = QStringLiteral("Ein Satz, der langsam gesprochen wird.");
         const double Before = AudibleSeconds(
             FServer, [&] { SpeakText(Sentence, true); }, 5);
-        OnStimmeDlgShown = [](TStimmeDlg *D) {
+        OnModalShown<TStimmeDlg>([](TStimmeDlg *D) {
             QApplication::setActiveWindow(D);
             QTRY_VERIFY(D->VoicesLoaded());
             D->Lv1Stimmen->setFocus();
@@ -373,9 +375,9 @@ private slots:
             QTest::keyClick(D->Le2Rate->Edit, Qt::Key_Home);
             QTRY_COMPARE(D->TestSpeech()->Rate(), 10);
             QTest::keyClick(D->Le2Rate->Edit, Qt::Key_Escape);
-        };
+        });
         const int Result = ShowStimmeDlg();
-        OnStimmeDlgShown = nullptr;
+        OnModalShown<TStimmeDlg>(nullptr);
         QCOMPARE(Result, 2);
         QCOMPARE(SapiSpeechStimme, FEspeakVoice);
         QCOMPARE(SapiSpeechVolume, 70);

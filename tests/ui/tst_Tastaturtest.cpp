@@ -5,6 +5,8 @@
 #include "help/HelpSystemC.h"
 #include "ui/keytest/TastaturtestDlgC.h"
 
+#include "ModalShown.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -297,7 +299,7 @@ private slots:
         FHelp.SetHelpId(3);
         int HelpWhileOpen = -1;
         QString Result;
-        OnTastaturtestDlgShown = [&](TTastaturtestDlg *D) {
+        OnModalShown<TTastaturtestDlg>([&](TTastaturtestDlg *D) {
             QApplication::setActiveWindow(D);
             D->Re1->setFocus();
             HelpWhileOpen = FHelp.HelpId();
@@ -307,9 +309,9 @@ private slots:
             QCoreApplication::sendEvent(D->windowHandle(), &Esc);
             // Left open by a fault: close it anyway so that the test ends.
             QTimer::singleShot(500, D, [D] { D->done(99); });
-        };
+        });
         const int R = ShowTastaturtest(nullptr, 30);
-        OnTastaturtestDlgShown = nullptr;
+        OnModalShown<TTastaturtestDlg>(nullptr);
         QCOMPARE(R, int(QDialog::Rejected));
         QCOMPARE(HelpWhileOpen, 30);
         QCOMPARE(FHelp.HelpId(), 3);

@@ -20,10 +20,15 @@ QWidget *ReturnWindow(const QDialog *Dlg)
             return W;
     return nullptr;
 }
+std::function<void(QDialog *)> ModalShownObserver;
 } // namespace
 
-int ShowModal(const std::function<QDialog *()> &Make, const std::function<void(QDialog *)> &Shown,
-              const std::function<void(QDialog *, int Result)> &After,
+void SetModalShownObserver(std::function<void(QDialog *)> Observer)
+{
+    ModalShownObserver = std::move(Observer);
+}
+
+int ShowModal(const std::function<QDialog *()> &Make, const std::function<void(QDialog *, int Result)> &After,
               const std::function<QString(const QString &Error)> &FailureText)
 {
     QPointer<QWidget> Before = QApplication::activeWindow();
@@ -41,8 +46,11 @@ int ShowModal(const std::function<QDialog *()> &Make, const std::function<void(Q
         // back afterwards, or the learner's keys would go nowhere.
         if (!Before)
             Before = ReturnWindow(Dlg.get());
-        if (Shown)
-            QTimer::singleShot(0, Dlg.get(), [&Shown, D = Dlg.get()] { Shown(D); });
+        if (ModalShownObserver)
+            QTimer::singleShot(0, Dlg.get(), [D = Dlg.get()] {
+                if (ModalShownObserver)
+                    ModalShownObserver(D);
+            });
         Result = Dlg->exec();
         if (After)
             After(Dlg.get(), Result);

@@ -13,8 +13,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-std::function<void(THelpWindow *)> OnHelpWindowShown;
-
 THelpWindow::THelpWindow(QWidget *AOwner, const QString &APath)
     : TProgramDialog(AOwner, -1)
 {
@@ -91,12 +89,8 @@ namespace
 {
 void ShowInWindow(const QString &Path)
 {
-    ShowModal([&] { return new THelpWindow(nullptr, Path); },
-              [](QDialog *D) {
-                  if (OnHelpWindowShown)
-                      OnHelpWindowShown(static_cast<THelpWindow *>(D));
-              },
-              nullptr, [](const QString &) { return QStringLiteral("Fehler bei HelpWindow!"); });
+    ShowModal([&] { return new THelpWindow(nullptr, Path); }, nullptr,
+              [](const QString &) { return QStringLiteral("Fehler bei HelpWindow!"); });
 }
 } // namespace
 

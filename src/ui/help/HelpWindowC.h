@@ -33,7 +33,3 @@ private:
 // there is one that works, else in the help window. Never silent: a page
 // that cannot be shown at all is reported.
 void OpenHelpPage(const QString &Path);
-
-// Called with each help window just before it is shown (tests read and
-// close it from here); null by default.
-extern std::function<void(THelpWindow *)> OnHelpWindowShown;

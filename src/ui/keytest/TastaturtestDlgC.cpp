@@ -18,8 +18,6 @@
 #include <bit>
 #include <utility>
 
-std::function<void(TTastaturtestDlg *)> OnTastaturtestDlgShown;
-
 namespace
 {
 // The tested keys in their order on the keyboard (scan codes of PC set 1).
@@ -325,11 +323,6 @@ void TTastaturtestDlg::done(int Result)
 
 int ShowTastaturtest(QWidget *Parent, int AHelpId)
 {
-    return ShowModal([Parent, AHelpId] { return new TTastaturtestDlg(Parent, AHelpId); },
-                     OnTastaturtestDlgShown ? [](QDialog *D) {
-                         if (OnTastaturtestDlgShown)
-                             OnTastaturtestDlgShown(static_cast<TTastaturtestDlg *>(D));
-                     }
-                                            : std::function<void(QDialog *)>(),
-                     nullptr, [](const QString &) { return QStringLiteral("Fehler bei TastaturtestDlg!"); });
+    return ShowModal([Parent, AHelpId] { return new TTastaturtestDlg(Parent, AHelpId); }, nullptr,
+                     [](const QString &) { return QStringLiteral("Fehler bei TastaturtestDlg!"); });
 }

@@ -104,7 +104,3 @@ private:
 
 // Shows the keyboard test modally; 0 when the window failed.
 int ShowTastaturtest(QWidget *Parent = nullptr, int AHelpId = -1);
-
-// Called with the window just before it is shown modally (tests answer it
-// from here); null by default.
-extern std::function<void(TTastaturtestDlg *)> OnTastaturtestDlgShown;

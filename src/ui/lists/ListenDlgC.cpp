@@ -427,7 +427,7 @@ void TListenDlg::Btn3BereicheClick()
 {
     int Row = -1;
     const int Result =
-        ShowModal([this] { return new TListenDlg(this, lmBereich, FStartBereichIndex, -1, nullptr, FJobs); }, nullptr,
+        ShowModal([this] { return new TListenDlg(this, lmBereich, FStartBereichIndex, -1, nullptr, FJobs); },
                   [&Row](QDialog *D, int) { Row = static_cast<TListenDlg *>(D)->ItemIndex(); },
                   [](const QString &) { return QStringLiteral("Fehler bei ListenDlg!"); });
     if (Result == 1 && Row >= 0 && Row != FStartBereichIndex) {

@@ -99,7 +99,6 @@ void TEinstellungsBefehle::BackFont()
         Help->SetHelpId(18);
     ShowModal(
         [this, Speech] { return new TBackFontDlg(&FW, AktBackColor, AktFont, Speech ? &Speech->Tolk() : nullptr); },
-        nullptr,
         [this](QDialog *D, int Result) {
             if (Result != 1)
                 return;

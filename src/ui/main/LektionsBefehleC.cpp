@@ -30,7 +30,7 @@ bool ChooseFromList(QWidget *Owner, TJobs &Jobs, TListenModus Modus, int StartIn
                     TSammeldatei *Sammeldatei, const std::function<void(TListenDlg *)> &OnOk)
 {
     bool Chosen = false;
-    ShowModal([&] { return new TListenDlg(Owner, Modus, StartIndex, StartBereichIndex, Sammeldatei, Jobs); }, nullptr,
+    ShowModal([&] { return new TListenDlg(Owner, Modus, StartIndex, StartBereichIndex, Sammeldatei, Jobs); },
               [&](QDialog *D, int Result) {
                   auto *Dlg = static_cast<TListenDlg *>(D);
                   if (Result != 1 || Dlg->ItemIndex() < 0)
@@ -161,7 +161,7 @@ void TLektionsBefehle::Wiederholen()
 TSitzungsFenster::TLauf TLektionsBefehle::RunLektion(TLektionendatei &Lektion)
 {
     TLauf Lauf;
-    ShowModal([&] { return new TAT_Text_Dlg(&FW, &Lektion); }, nullptr,
+    ShowModal([&] { return new TAT_Text_Dlg(&FW, &Lektion); },
               [&](QDialog *D, int Result) {
                   // Read before the window goes.
                   if (Result != 5)

@@ -28,8 +28,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-std::function<void(TBraillePadDlg *)> OnBraillePadDlgShown;
-
 namespace
 {
 QString FileNamePart(const QString &Path)
@@ -439,11 +437,6 @@ void TBraillePadDlg::done(int Result)
 
 int ShowBraillePadDlg()
 {
-    return ShowModal([] { return new TBraillePadDlg(nullptr); },
-                     OnBraillePadDlgShown ? [](QDialog *D) {
-                         if (OnBraillePadDlgShown)
-                             OnBraillePadDlgShown(static_cast<TBraillePadDlg *>(D));
-                     }
-                                          : std::function<void(QDialog *)>(),
-                     nullptr, [](const QString &E) { return QStringLiteral("Fehler bei BraillePadDlg: \"%1\"").arg(E); });
+    return ShowModal([] { return new TBraillePadDlg(nullptr); }, nullptr,
+                     [](const QString &E) { return QStringLiteral("Fehler bei BraillePadDlg: \"%1\"").arg(E); });
 }

@@ -86,6 +86,3 @@ private:
 
 // Shows the BraillePad modally; its modal result, 0 when it failed.
 int ShowBraillePadDlg();
-
-// Called with the BraillePad just before it is shown modally; null by default.
-extern std::function<void(TBraillePadDlg *)> OnBraillePadDlgShown;

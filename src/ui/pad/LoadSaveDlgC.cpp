@@ -25,8 +25,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-std::function<void(TLoadSaveDlg *)> OnLoadSaveDlgShown;
-
 namespace
 {
 // What follows the last separator: nothing for a folder ending in one.
@@ -307,11 +305,6 @@ void TLoadSaveDlg::done(int Result)
 int ShowLoadSaveDlg(bool LoadMode, QString &FileName)
 {
     return ShowModal([&] { return new TLoadSaveDlg(nullptr, LoadMode, FileName); },
-                     OnLoadSaveDlgShown ? [](QDialog *D) {
-                         if (OnLoadSaveDlgShown)
-                             OnLoadSaveDlgShown(static_cast<TLoadSaveDlg *>(D));
-                     }
-                                        : std::function<void(QDialog *)>(),
                      [&](QDialog *D, int Result) {
                          if (Result == 2)
                              FileName.clear();

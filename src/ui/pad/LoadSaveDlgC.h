@@ -61,7 +61,3 @@ private:
 // Shows the file dialog modally. Cancel (2) empties FileName; any other
 // result puts the dialog's file into it. 0 when the dialog failed.
 int ShowLoadSaveDlg(bool LoadMode, QString &FileName);
-
-// Called with each file dialog just before it is shown modally (tests answer
-// it from here); null by default.
-extern std::function<void(TLoadSaveDlg *)> OnLoadSaveDlgShown;

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-std::function<void(TFortschrittDlg *)> OnFortschrittDlgShown;
-
 namespace
 {
 // A read-only table for the screen reader to read row by row: moving up and
@@ -142,12 +140,6 @@ void TFortschrittDlg::done(int Result)
 
 int ShowFortschritt(QWidget *Parent, const TFortschritt &Fortschritt, const QString &Material, int AHelpId)
 {
-    return ShowModal(
-        [&] { return new TFortschrittDlg(Parent, Fortschritt, Material, QDate::currentDate(), AHelpId); },
-        OnFortschrittDlgShown ? [](QDialog *D) {
-            if (OnFortschrittDlgShown)
-                OnFortschrittDlgShown(static_cast<TFortschrittDlg *>(D));
-        }
-                              : std::function<void(QDialog *)>(),
-        nullptr, [](const QString &) { return QStringLiteral("Fehler bei FortschrittDlg!"); });
+    return ShowModal([&] { return new TFortschrittDlg(Parent, Fortschritt, Material, QDate::currentDate(), AHelpId); },
+                     nullptr, [](const QString &) { return QStringLiteral("Fehler bei FortschrittDlg!"); });
 }

@@ -53,7 +53,3 @@ private:
 // Shows the window for the current learning material modally; its result
 // (0 when the window failed).
 int ShowFortschritt(QWidget *Parent, const TFortschritt &Fortschritt, const QString &Material, int AHelpId = -1);
-
-// Called with the window just before it is shown modally (tests answer it
-// from here); null by default.
-extern std::function<void(TFortschrittDlg *)> OnFortschrittDlgShown;

@@ -22,8 +22,6 @@
 #include "base/TextFileC.h"
 #include <QScreen>
 
-std::function<void(TSpeakTextDlg *)> OnSpeakTextDlgShown;
-
 namespace
 {
 QString TrimRight(const QString &S)
@@ -371,10 +369,5 @@ int ShowSpeakText(const QString &ACaption, const QString &AText, bool ASapiSpeec
                 HelpSystem->SetHelpId(AHelpId);
             return Dlg;
         },
-        OnSpeakTextDlgShown ? [](QDialog *D) {
-                         if (OnSpeakTextDlgShown)
-                             OnSpeakTextDlgShown(static_cast<TSpeakTextDlg *>(D));
-                     }
-                            : std::function<void(QDialog *)>(),
         nullptr, [](const QString &) { return QStringLiteral("Fehler bei SpeakTextDlg!"); });
 }

@@ -96,7 +96,3 @@ private:
 int ShowSpeakText(const QString &ACaption, const QString &AText, bool ASapiSpeechEnabled, bool ASoundsEnabled,
                   int AHelpId, const QString &ASpeakTextString, TSpeakTextButtons ASpeakTextButtons,
                   bool AAutoCloseFormByEndStream);
-
-// Called with each message window just before it is shown modally (tests
-// answer it from here); null by default.
-extern std::function<void(TSpeakTextDlg *)> OnSpeakTextDlgShown;

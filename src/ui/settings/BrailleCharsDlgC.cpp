@@ -123,7 +123,7 @@ void TBrailleCharsDlg::reject()
 
 int ShowBrailleCharsDlg(TBrailleCharsDlgTyp AModus)
 {
-    return ShowModal([AModus] { return new TBrailleCharsDlg(nullptr, AModus); }, nullptr, nullptr,
+    return ShowModal([AModus] { return new TBrailleCharsDlg(nullptr, AModus); }, nullptr,
                      [AModus](const QString &) {
                          return AModus == bcdChars ? QStringLiteral("Fehler bei BrailleCharsDlg (Chars)!")
                                                    : QStringLiteral("Fehler bei BrailleCharsDlg (Size)!");

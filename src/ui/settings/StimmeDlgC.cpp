@@ -30,8 +30,6 @@
 #include <mutex>
 #include <thread>
 
-std::function<void(TStimmeDlg *)> OnStimmeDlgShown;
-
 // The speech service's voices arrive on a thread of their own; the dialog
 // may be gone by then.
 struct TVoicesWait {
@@ -383,11 +381,6 @@ void TStimmeDlg::done(int Result)
 
 int ShowStimmeDlg(QWidget *AOwner)
 {
-    return ShowModal([AOwner] { return new TStimmeDlg(AOwner); },
-                     OnStimmeDlgShown ? [](QDialog *D) {
-                         if (OnStimmeDlgShown)
-                             OnStimmeDlgShown(static_cast<TStimmeDlg *>(D));
-                     }
-                                      : std::function<void(QDialog *)>(),
-                     nullptr, [](const QString &) { return QStringLiteral("Fehler bei StimmeDlg!"); });
+    return ShowModal([AOwner] { return new TStimmeDlg(AOwner); }, nullptr,
+                     [](const QString &) { return QStringLiteral("Fehler bei StimmeDlg!"); });
 }

@@ -76,7 +76,3 @@ private:
 
 // Shows the voice dialog modally; 1 OK, 2 cancel, 0 when the window failed.
 int ShowStimmeDlg(QWidget *AOwner = nullptr);
-
-// Called with the dialog just before it is shown modally (tests answer it
-// from here); null by default.
-extern std::function<void(TStimmeDlg *)> OnStimmeDlgShown;
