@@ -861,9 +861,23 @@ class Test:
             return None
         if self.display_lost_at is not None and not self.display_back_at:
             self.display_back_at = (tt, step)
-        line = min(list(self.display.lines), key=lambda e: abs(e[0] - tt))[1]
-        line = [c.strip() for c in BrailleDisplay.strip_caret(line).split("|")]
-        wrong = [(i, ch, line[i]) for i, ch in cells if i >= len(line) or line[i] != cell_dots(ch)]
+        def wrong_in(dots):
+            line = [c.strip() for c in BrailleDisplay.strip_caret(dots).split("|")]
+            return [(i, ch, line[i] if i < len(line) else "") for i, ch in cells
+                    if i >= len(line) or line[i] != cell_dots(ch)]
+
+        # BRLTTY sends the text and the dots of one update as two lines, not
+        # always in one read: the dots may come a moment after the text.
+        def dots_shown():
+            for (lt, dots) in list(self.display.lines):
+                if lt >= tt - 0.05 and not wrong_in(dots):
+                    return dots
+            return None
+        try:
+            self.wait("the display's dots for %r" % short(want, 50), dots_shown, 3)
+            wrong = []
+        except StepFailed:
+            wrong = wrong_in(min(list(self.display.lines), key=lambda e: abs(e[0] - tt))[1])
         self.check(not wrong, step, "the display shows %s%s" % (
             what, " with %d braille cells as their dots" % len(cells) if cells else "") +
             ("" if not wrong else ": cells %s" % wrong))
