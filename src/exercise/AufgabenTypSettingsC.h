@@ -138,6 +138,43 @@ inline constexpr TNumberBounds SpaceCountBounds{1, 3, 1, 3};
 // With -1: a random count for each item.
 inline constexpr TNumberBounds SpaceCountOrRandomBounds{2, 3, -1, 3};
 
+// Characters to find in a line of others: the spaces between them, how many,
+// and whether the print form is shown.
+struct TZeichensucheTeil : TLernzeichenTeil {
+    TLeerzeichen Leerzeichen;
+    int MaxLernzeichenAnzahl = 0;
+    bool ZeigeNormaltext = false;
+
+    // The keys after the learning characters' own (and whatever the record
+    // puts between them).
+    template <typename K> void SearchKeys(K &Key)
+    {
+        Key.SpaceRule(Leerzeichen);
+        Key.Number(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl, MaxCountBounds, 3);
+        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+    }
+};
+
+// Words to find in a line of others: spaced out or not, the spaces between
+// them, how many and how long, and whether the print form is shown.
+struct TWortsucheTeil : TWortquellenTeil {
+    bool Sperrdruck = false;
+    TLeerzeichen Leerzeichen;
+    int MaxWortAnzahl = 0;
+    bool ZeigeNormaltext = false;
+
+    // The keys after the word sources' own (and whatever the record puts
+    // between them).
+    template <typename K> void SearchKeys(K &Key)
+    {
+        Key.Bool(u"Sperrdruck", Sperrdruck, false);
+        Key.SpaceRule(Leerzeichen);
+        Key.Number(u"MaxWortAnzahl", MaxWortAnzahl, MaxCountBounds, 3);
+        TWoerterTeil::LengthKeys(Key);
+        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+    }
+};
+
 // What every record has besides its fields: its task type, and the reading,
 // standard values and writing through its keys.
 template <typename R, TAufgabenTyp T> struct TAT_Record {
@@ -210,82 +247,52 @@ struct TAT_BuchstabenLernen_Settings : TAT_Record<TAT_BuchstabenLernen_Settings,
 // wide; its answer key goes to ClickPos.
 
 struct TAT_VerstecktesZeichen_Settings : TAT_Record<TAT_VerstecktesZeichen_Settings, atVerstecktesZeichen>,
-                                         TLernzeichenTeil,
+                                         TZeichensucheTeil,
                                          TTrennzeichenTeil,
                                          TDurchlaufTeil {
-    TLeerzeichen Leerzeichen;
-    int MaxLernzeichenAnzahl = 0;
-    bool ZeigeNormaltext = false;
-
     template <typename K> void Keys(K &Key)
     {
         TLernzeichenTeil::Keys(Key);
         TTrennzeichenTeil::Keys(Key);
-        Key.SpaceRule(Leerzeichen);
-        Key.Number(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl, MaxCountBounds, 3);
-        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+        TZeichensucheTeil::SearchKeys(Key);
         TDurchlaufTeil::Keys(Key);
     }
     QString CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const;
 };
 
 struct TAT_VerstecktesWort_Settings : TAT_Record<TAT_VerstecktesWort_Settings, atVerstecktesWort>,
-                                      TWortquellenTeil,
+                                      TWortsucheTeil,
                                       TTrennzeichenTeil,
                                       TDurchlaufTeil {
-    bool Sperrdruck = false;
-    TLeerzeichen Leerzeichen;
-    int MaxWortAnzahl = 0;
-    bool ZeigeNormaltext = false;
-
     template <typename K> void Keys(K &Key)
     {
         TWortquellenTeil::Keys(Key);
         TTrennzeichenTeil::Keys(Key);
-        Key.Bool(u"Sperrdruck", Sperrdruck, false);
-        Key.SpaceRule(Leerzeichen);
-        Key.Number(u"MaxWortAnzahl", MaxWortAnzahl, MaxCountBounds, 3);
-        TWoerterTeil::LengthKeys(Key);
-        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+        TWortsucheTeil::SearchKeys(Key);
         TDurchlaufTeil::Keys(Key);
     }
     QString CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const;
 };
 
 struct TAT_ZeichenFinden_Settings : TAT_Record<TAT_ZeichenFinden_Settings, atZeichenFinden>,
-                                    TLernzeichenTeil,
+                                    TZeichensucheTeil,
                                     TGelerntzeichenTeil,
                                     TDurchlaufTeil {
-    TLeerzeichen Leerzeichen;
-    int MaxLernzeichenAnzahl = 0;
-    bool ZeigeNormaltext = false;
-
     template <typename K> void Keys(K &Key)
     {
         TLernzeichenTeil::Keys(Key);
         TGelerntzeichenTeil::Keys(Key);
-        Key.SpaceRule(Leerzeichen);
-        Key.Number(u"MaxLernzeichenAnzahl", MaxLernzeichenAnzahl, MaxCountBounds, 3);
-        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+        TZeichensucheTeil::SearchKeys(Key);
         TDurchlaufTeil::Keys(Key);
     }
     QString CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const;
 };
 
-struct TAT_WortFinden_Settings : TAT_Record<TAT_WortFinden_Settings, atWortFinden>, TWortquellenTeil, TDurchlaufTeil {
-    bool Sperrdruck = false;
-    TLeerzeichen Leerzeichen;
-    int MaxWortAnzahl = 0;
-    bool ZeigeNormaltext = false;
-
+struct TAT_WortFinden_Settings : TAT_Record<TAT_WortFinden_Settings, atWortFinden>, TWortsucheTeil, TDurchlaufTeil {
     template <typename K> void Keys(K &Key)
     {
         TWortquellenTeil::Keys(Key);
-        Key.Bool(u"Sperrdruck", Sperrdruck, false);
-        Key.SpaceRule(Leerzeichen);
-        Key.Number(u"MaxWortAnzahl", MaxWortAnzahl, MaxCountBounds, 3);
-        TWoerterTeil::LengthKeys(Key);
-        Key.Bool(u"ZeigeNormaltext", ZeigeNormaltext, false);
+        TWortsucheTeil::SearchKeys(Key);
         TDurchlaufTeil::Keys(Key);
     }
     QString CreateText(TClickPos &ClickPos, bool NewDatensatz, const TZeilenbreite &Breite) const;
