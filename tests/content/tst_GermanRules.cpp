@@ -240,10 +240,36 @@ QStringList Faults(const QString &Print, const QString &Cells)
     return Result;
 }
 
+// How many of the letters c q x y ß of a word (small letters) its cells
+// write inside a contraction that holds them, where they take no letter
+// sign: the prefix ex- at the beginning, the stems groß, größ (dot 5 in
+// front) and schließ.
+int LettersInContractions(QString Core, QString Z)
+{
+    int Result = 0;
+    const QString Ex = QStringLiteral("⠭");
+    QString Bare = Z;
+    while (Bare.startsWith(CapitalCell) || Bare.startsWith(QStringLiteral("⠘")))
+        Bare.remove(0, 1);
+    if (Core.startsWith(u"ex") && Bare.startsWith(Ex))
+        ++Result;
+    static const QList<QPair<QString, QString>> Stems = {{QStringLiteral("größ"), QStringLiteral("⠐⠛⠮")},
+                                                         {QStringLiteral("groß"), QStringLiteral("⠛⠮")},
+                                                         {QStringLiteral("schließ"), QStringLiteral("⠱⠮")}};
+    for (const auto &[Letters, StemCells] : Stems)
+        while (Core.contains(Letters) && Z.contains(StemCells)) {
+            Core.remove(Core.indexOf(Letters), Letters.size());
+            Z.remove(Z.indexOf(StemCells), StemCells.size());
+            ++Result;
+        }
+    return Result;
+}
+
 // The faults of a Kurzschrift text against the letter sign: every c (not in
-// ch or ck), q, x, y and ß of a word has dot 6 in front, and with Alone a
-// small letter standing alone as a word has it too. Counted by signs: the
-// word's cells hold at least as many cells of dot 6 as it needs.
+// ch or ck), q, x, y and ß of a word has dot 6 in front, unless a
+// contraction holds it, and with Alone a small letter standing alone as a
+// word has it too. Counted by signs: the word's cells hold at least as many
+// cells of dot 6 as it needs.
 QStringList LetterSignFaults(const QString &Print, const QString &Cells, bool Alone)
 {
     static const QString Letters = QStringLiteral("cqxyß");
@@ -260,6 +286,7 @@ QStringList LetterSignFaults(const QString &Print, const QString &Cells, bool Al
             if (Letters.contains(Core[I]) &&
                 !(Core[I] == u'c' && I + 1 < Core.size() && (Core[I + 1] == u'h' || Core[I + 1] == u'k')))
                 ++Needed;
+        Needed -= LettersInContractions(Core, Z);
         const QString Original = SplitWord(Words[W]).Core;
         if (Needed > 0 && Z.count(Dot6Cell) < Needed)
             Result << QStringLiteral("\"%1\": c, q, x, y oder ß ohne Buchstabenzeichen (Punkt 6)").arg(Words[W]);
@@ -309,8 +336,9 @@ const TDatensatzDynArray *CellByCell(const TLektionendatei &L)
     case atVerstecktesZeichen:
         return &S.FAT_VerstecktesZeichen_Settings.Lernzeichenliste;
     case atZeichenInWortFinden:
-        return S.FAT_ZeichenInWortFinden_Settings.ZeigeNormaltext ? nullptr
-                                                                   : &S.FAT_ZeichenInWortFinden_Settings.Lernzeichenliste;
+        return S.FAT_ZeichenInWortFinden_Settings.ZeigeNormaltext
+                   ? nullptr
+                   : &S.FAT_ZeichenInWortFinden_Settings.Lernzeichenliste;
     default:
         return nullptr;
     }
@@ -397,7 +425,6 @@ struct TCase {
     TDatensatz Record;
     bool Kurzschrift;
 };
-
 
 } // namespace
 
@@ -550,6 +577,16 @@ private slots:
                                        << "⠨⠞⠠⠽⠏⠀⠘⠠⠉" << 0;
         QTest::newRow("one-cell word") << "und ist"
                                        << "⠥⠀⠾" << 0;
+        QTest::newRow("ß of groß and größ") << "groß Größe"
+                                            << "⠛⠮⠀⠨⠐⠛⠮⠑" << 0;
+        QTest::newRow("ß of schließ") << "verschließen"
+                                      << "⠧⠱⠮⠉" << 0;
+        QTest::newRow("x of the prefix ex") << "Exil"
+                                            << "⠨⠭⠊⠇" << 0;
+        QTest::newRow("x inside a word") << "Text"
+                                         << "⠨⠞⠑⠭⠞" << 1;
+        QTest::newRow("ß beside groß") << "großes Maß"
+                                       << "⠛⠮⠑⠎⠀⠨⠍⠁⠮" << 1;
     }
     void letterSignFindsItsFaults()
     {
@@ -648,12 +685,15 @@ private slots:
                 const QString Z = Cells(R.Brl);
                 if (Z.size() != 1)
                     continue;
-                QVERIFY2(InSentences.contains({R.Text.toLower(), Z}),
-                         qPrintable(QStringLiteral("%1: %2 alone as \"%3\", which no sentence writes so")
-                                        .arg(Name, Z, R.Text)));
+                QVERIFY2(
+                    InSentences.contains({R.Text.toLower(), Z}),
+                    qPrintable(
+                        QStringLiteral("%1: %2 alone as \"%3\", which no sentence writes so").arg(Name, Z, R.Text)));
                 const QString Earlier = Meaning.value(Z, R.Text);
-                QVERIFY2(Earlier == R.Text, qPrintable(QStringLiteral("%1: %2 alone as \"%3\", elsewhere as \"%4\"")
-                                                           .arg(Name, Z, R.Text, Earlier)));
+                QVERIFY2(
+                    Earlier == R.Text,
+                    qPrintable(
+                        QStringLiteral("%1: %2 alone as \"%3\", elsewhere as \"%4\"").arg(Name, Z, R.Text, Earlier)));
                 Meaning.insert(Z, R.Text);
             }
         }

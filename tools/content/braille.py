@@ -316,11 +316,33 @@ def deutsche_regeln_pruefen(text, zellen):
 # y el, ß ss): written as letters they always take the letter sign, dot 6.
 BUCHSTABENZEICHEN_BUCHSTABEN = 'cqxyß'
 
+# The contractions whose letters hold one of those: there the letter is part
+# of the contraction's cells and takes no letter sign (ex- only at the
+# beginning of a word; größ is groß with dot 5 in front).
+KUERZUNGEN_MIT_BUCHSTABENZEICHEN_BUCHSTABEN = (('größ', '\u2810\u281b\u282e'), ('groß', '\u281b\u282e'),
+                                               ('schließ', '\u2831\u282e'), ('ex', '\u282d'))
+
+
+def _in_kuerzungen(klein, zellen):
+    """How many letters of c q x y ß of the print word (small letters) its
+    cells write inside a contraction."""
+    n = 0
+    for druck, zk in KUERZUNGEN_MIT_BUCHSTABENZEICHEN_BUCHSTABEN:
+        if druck == 'ex':
+            mal = int(klein.startswith('ex') and zellen.lstrip(CAPITAL_CELL + CAPS_WORD_CELL).startswith(zk))
+        else:
+            mal = min(klein.count(druck), zellen.count(zk))
+            klein = klein.replace(druck, '', mal)
+            zellen = zellen.replace(zk, '', mal)
+        n += mal * sum(1 for c in druck if c in BUCHSTABENZEICHEN_BUCHSTABEN)
+    return n
+
 
 def buchstabenzeichen_pruefen(text, zellen, allein=True):
     """The faults of a Kurzschrift record against the letter sign: every c,
     q, x, y and ß of a print word (c not in ch or ck, whose cells are letter
-    groups) has dot 6 in front, and with allein a small letter standing
+    groups; not in a contraction that holds it: ex-, groß, größ, schließ)
+    has dot 6 in front, and with allein a small letter standing
     alone as a word (the letter u, not the word und) has it too; a capital
     letter alone has dots 4 5 and needs it only for c, q, x and y. Counted
     by signs like deutsche_regeln_pruefen: the word's cells hold at least
@@ -337,7 +359,7 @@ def buchstabenzeichen_pruefen(text, zellen, allein=True):
         _, kern, _ = _split(w)
         klein = kern.lower()
         noetig = sum(1 for i, c in enumerate(klein) if c in BUCHSTABENZEICHEN_BUCHSTABEN
-                     and not (c == 'c' and klein[i + 1:i + 2] in ('h', 'k')))
+                     and not (c == 'c' and klein[i + 1:i + 2] in ('h', 'k'))) - _in_kuerzungen(klein, z)
         if noetig and z.count(DOT6_CELL) < noetig:
             faults.append('"%s": c, q, x, y oder ß ohne Buchstabenzeichen (Punkt 6)' % w)
         elif (allein and len(kern) == 1 and kern.isalpha() and kern.islower()

@@ -613,7 +613,8 @@ KUERZUNGEN = [
       'etwas: t, w (Punkte 2 3 4 5; Punkte 2 4 5 6); allein und überall im Wort.',
       ('etwas', 'irgendetwas')),
     K('ex', 'ex', '⠭', 'vorsilbe', 'anfang',
-      'Vorsilbe ex-: Punkte 1 3 4 6; nur am Wortanfang.',
+      'Vorsilbe ex-: Punkte 1 3 4 6, die Zelle des x; nur am Wortanfang. Als Vorsilbe steht die Zelle ohne Buchstabenzeichen, '
+      'das x allein oder in einem anderen Wort (Text) hat es.',
       ('Exil', 'Exot')),
     K('fall', 'fall', '⠋⠟', 'stamm', 'allein anfang mitte ende',
       'Wortstamm fall: f, ll (Punkte 1 2 4; Punkte 1 2 3 4 5); allein und überall im Wort.',
@@ -697,13 +698,15 @@ KUERZUNGEN = [
       'Wortstamm glück: g, ck (Punkte 1 2 4 5; Punkte 4 6); allein und überall im Wort.',
       ('glücklich', 'Glück', 'Unglück', 'Unglücke')),
     K('groß', 'groß', '⠛⠮', 'stamm', 'allein anfang mitte ende',
-      'Wortstamm groß: g, ent (Punkte 1 2 4 5; Punkte 2 3 4 6); allein und überall im Wort.',
+      'Wortstamm groß: g, ß (Punkte 1 2 4 5; Punkte 2 3 4 6, die Zelle von ent); allein und überall im Wort. Im Stamm '
+      'steht das ß ohne Buchstabenzeichen.',
       ('groß', 'großes', 'übergroß', 'übergroße')),
     K('grund', 'grund', '⠛⠙', 'stamm', 'allein anfang mitte ende',
       'Wortstamm grund: g, d (Punkte 1 2 4 5; Punkte 1 4 5); allein und überall im Wort.',
       ('Grund', 'Grunde', 'Abgrund')),
     K('größ', 'größ', '⠐⠛⠮', 'umlautform', 'allein anfang mitte ende',
-      'größ: Punkt 5, g, ent (Punkt 5; Punkte 1 2 4 5; Punkte 2 3 4 6); Punkt 5 vor der Kürzung groß zeigt den Umlaut, allein und überall im Wort.',
+      'größ: Punkt 5, g, ß (Punkt 5; Punkte 1 2 4 5; Punkte 2 3 4 6); Punkt 5 vor der Kürzung groß zeigt den Umlaut, '
+      'allein und überall im Wort; das ß ohne Buchstabenzeichen.',
       ('Größe', 'Größen')),
     K('gründ', 'gründ', '⠐⠛⠙', 'umlautform', 'allein anfang mitte ende',
       'gründ: Punkt 5, g, d (Punkt 5; Punkte 1 2 4 5; Punkte 1 4 5); Punkt 5 vor der Kürzung grund zeigt den Umlaut, allein und überall im Wort.',
@@ -1082,7 +1085,8 @@ KUERZUNGEN = [
       'Wortstamm schlag: sch, g (Punkte 1 5 6; Punkte 1 2 4 5); allein und überall im Wort.',
       ('Umschlag', 'schlagen')),
     K('schließ', 'schließ', '⠱⠮', 'stamm', 'allein anfang mitte ende',
-      'Wortstamm schließ: sch, ent (Punkte 1 5 6; Punkte 2 3 4 6); allein und überall im Wort.',
+      'Wortstamm schließ: sch, ß (Punkte 1 5 6; Punkte 2 3 4 6, die Zelle von ent); allein und überall im Wort. Im '
+      'Stamm steht das ß ohne Buchstabenzeichen.',
       ('schließe', 'schließen', 'abschließe', 'verschließ')),
     K('schläg', 'schläg', '⠐⠱⠛', 'umlautform', 'allein anfang mitte ende',
       'schläg: Punkt 5, sch, g (Punkt 5; Punkte 1 5 6; Punkte 1 2 4 5); Punkt 5 vor der Kürzung schlag zeigt den Umlaut, allein und überall im Wort.',
