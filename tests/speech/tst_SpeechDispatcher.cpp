@@ -142,7 +142,8 @@ private slots:
         QProcess Orca;
         Orca.start(Path(QStringLiteral("orca")), {QStringLiteral("60")});
         QVERIFY(Orca.waitForStarted());
-        QVERIFY(TScreenReaderDriverOrca::IsOrcaRunning());
+        // Its entry under /proc may take a moment to show the new program.
+        QTRY_VERIFY_WITH_TIMEOUT(TScreenReaderDriverOrca::IsOrcaRunning(), 5000);
         QCOMPARE(Tolk.DetectScreenReader(), QStringLiteral("Orca"));
         QVERIFY(Tolk.HasSpeech());
 

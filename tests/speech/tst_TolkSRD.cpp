@@ -39,6 +39,11 @@ private slots:
         QVERIFY(P.waitForStarted());
 
         const QByteArray Ours = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        // Seen on its own bus once its entry under /proc shows the new
+        // program, and not on ours.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", OrcaBus);
+        QTRY_VERIFY_WITH_TIMEOUT(TScreenReaderDriverOrca::IsOrcaRunning(), 5000);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", Ours);
         QVERIFY(!TScreenReaderDriverOrca::IsOrcaRunning());
         qputenv("BRLAPI_AUTH", "none");
         TTolkSRD Tolk;
@@ -46,7 +51,6 @@ private slots:
         QCOMPARE(Tolk.DetectScreenReader(), QString());
 
         qputenv("DBUS_SESSION_BUS_ADDRESS", OrcaBus);
-        QVERIFY(TScreenReaderDriverOrca::IsOrcaRunning());
         QCOMPARE(Tolk.DetectScreenReader(), QStringLiteral("Orca"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", Ours);
 
