@@ -540,8 +540,6 @@ private slots:
         QVERIFY(D->TimerSekunden.isActive());
     }
 
-    // The field keys: next and previous input field, with a beep where
-
     // The judged answers reach the progress record: a wrong cell and the
     // targets in a finding lesson, a wrong chord in a typing lesson.
     void answersAreRecorded()
@@ -666,6 +664,7 @@ private slots:
         QCOMPARE(RightWrong(), QStringLiteral("Richtig: 1 | Falsch: 0"));
     }
 
+    // The field keys: next and previous input field, with a beep where
     // there is none.
     void fieldKeys()
     {

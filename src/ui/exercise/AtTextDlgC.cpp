@@ -510,26 +510,22 @@ void TAT_Text_Dlg::BrlKeyBrdInput(QChar Key)
 
 void TAT_Text_Dlg::NextField()
 {
-    const TTippenPos &T = FExercise->TippenPos;
-    const int I = T.NextPosIndex(FMemo->SelStart());
-    if (I < 0) {
-        SystemBeep();
-        return;
-    }
-    PlaySoundNr(snEditfield, FSoundsEnabled);
-    FMemo->SetSelStart(T.FPos[I].FWritePos);
+    GoToField(FExercise->TippenPos.NextPosIndex(FMemo->SelStart()));
 }
 
 void TAT_Text_Dlg::BackField()
 {
-    const TTippenPos &T = FExercise->TippenPos;
-    const int I = T.BackPosIndex(FMemo->SelStart());
+    GoToField(FExercise->TippenPos.BackPosIndex(FMemo->SelStart()));
+}
+
+void TAT_Text_Dlg::GoToField(int I)
+{
     if (I < 0) {
         SystemBeep();
         return;
     }
     PlaySoundNr(snEditfield, FSoundsEnabled);
-    FMemo->SetSelStart(T.FPos[I].FWritePos);
+    FMemo->SetSelStart(FExercise->TippenPos.FPos[I].FWritePos);
 }
 
 void TAT_Text_Dlg::LinesDown()

@@ -91,6 +91,8 @@ private:
     void ComeBack();
     void NextField();
     void BackField();
+    // To the field with index I (sound and caret), or a beep for none (-1).
+    void GoToField(int I);
     void LinesDown();
     void LinesUp();
     void PopupMenu_RePopup(const QPoint &Pos);
