@@ -70,22 +70,13 @@ ZIEL_WURZEL = os.path.join(braille.SHARE, 'Lernmaterialien')
 LIBLOUIS_TABLE = 'unicode.dis,de-g2-detailed.ctb'
 
 
-class Fehler(Exception):
-    pass
+# One kind of fault for the course and the inventory it is built on.
+Fehler = ks.Fehler
 
 
 # --- liblouis, with the input position of every output cell ----------------
 
-_louis = None
-
-
-def _lib():
-    global _louis
-    if _louis is None:
-        _louis = ctypes.CDLL('liblouis.so.20')
-        if _louis.lou_charSize() != 4:
-            raise Fehler('liblouis mit 16-Bit-Zeichen wird nicht unterstützt')
-    return _louis
+_lib = ks._lib
 
 
 def louis_translate(text):
