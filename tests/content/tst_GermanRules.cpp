@@ -247,11 +247,10 @@ QStringList Faults(const QString &Print, const QString &Cells)
 int LettersInContractions(QString Core, QString Z)
 {
     int Result = 0;
-    const QString Ex = QStringLiteral("⠭");
     QString Bare = Z;
-    while (Bare.startsWith(CapitalCell) || Bare.startsWith(QStringLiteral("⠘")))
+    while (Bare.startsWith(CapitalCell) || Bare.startsWith(CapsWordCell))
         Bare.remove(0, 1);
-    if (Core.startsWith(u"ex") && Bare.startsWith(Ex))
+    if (Core.startsWith(u"ex") && Bare.startsWith(QStringLiteral("⠭")))
         ++Result;
     static const QList<QPair<QString, QString>> Stems = {{QStringLiteral("größ"), QStringLiteral("⠐⠛⠮")},
                                                          {QStringLiteral("groß"), QStringLiteral("⠛⠮")},

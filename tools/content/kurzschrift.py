@@ -606,23 +606,10 @@ def stuecke(text):
     return out
 
 
-def lernbar(k):
-    """A form the learner can be shown alone in a table: its braille keeps
-    the letter sign rules (groß, ex and schließ hold a letter of c q x y ß
-    in a contraction; the rules count dot 6 for them and are left out)."""
-    b = _STANDIN[(k.druck, k.zellen)]
-    return len(k.zellen) == 1 or not braille.buchstabenzeichen_pruefen(k.druck, braille.cells(b))
-
-
 def beispiel_wort(k):
-    """An example word of the form that the course could drill; failing that
-    (ex holds the x, whose cell takes the letter sign everywhere else), one
-    that liblouis writes with the form's cells."""
+    """An example word of the form that the course could drill."""
     for b in k.beispiele:
         if ' ' not in b and b.isalpha() and k.druck in b.lower() and analyse(b):
-            return b
-    for b in k.beispiele:
-        if ' ' not in b and b.isalpha() and k.zellen in louis_translate(b)[0]:
             return b
     return None
 def stufen_daten():
@@ -718,7 +705,7 @@ def punkt_record(zeichen, formen):
     example shows the dot: a word with the first form of the step that
     begins with it."""
     name, wo = PUNKT_NAMEN[zeichen]
-    mit = [k for k in formen if lernbar(k) and zeichen in _STANDIN[(k.druck, k.zellen)] and beispiel_wort(k)]
+    mit = [k for k in formen if zeichen in _STANDIN[(k.druck, k.zellen)] and beispiel_wort(k)]
     return (zeichen, name, '%s: %s, %s. Beispiel: %s' % (name, dots(zeichen), wo, beispiel_wort(mit[0])))
 
 
@@ -750,12 +737,12 @@ def im_wort_records(formen, recs, wrecs):
     nach_zeichen = {r[0]: r for r in recs}
     out = []
     for zeichen in (PUNKT2, PUNKT5):
-        if (any(zeichen in _STANDIN[(k.druck, k.zellen)] for k in formen if lernbar(k))
+        if (any(zeichen in _STANDIN[(k.druck, k.zellen)] for k in formen)
                 and any(zeichen in b for b in woerter)):
             out.append(nach_zeichen.get(zeichen) or punkt_record(zeichen, formen))
     for k in formen:
         st = _STANDIN[(k.druck, k.zellen)]
-        if (lernbar(k) and len(st) == 1 and st not in _SCHLICHT and set(k.stellung) - {'allein'}
+        if (len(st) == 1 and st not in _SCHLICHT and set(k.stellung) - {'allein'}
                 and any(st in b for b in woerter)):
             out.append(nach_zeichen[st])
     return out
@@ -976,7 +963,7 @@ def build_alle():
             recs = [(_STANDIN[(k.druck, k.zellen)], k.druck,
                      '%s: %s. %s%s' % (k.druck, dots(_STANDIN[(k.druck, k.zellen)]), k.regel,
                                        (' Beispiel: %s' % beispiel_wort(k)) if beispiel_wort(k) else ''))
-                    for k in formen if lernbar(k)]
+                    for k in formen]
             for zeichen in (PUNKT2, PUNKT5):
                 if any(zeichen in r[0] for r in recs) and not any(zeichen in r[0] for f in k_files for r in db[f]):
                     recs.insert(0, punkt_record(zeichen, formen))
