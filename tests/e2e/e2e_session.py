@@ -78,11 +78,22 @@ def descendants(pid):
 
 
 def _alive(pid):
+    """Whether any thread of the process still runs: when the main thread of
+    a program with threads has ended, the process shows as a zombie while
+    its other threads go on (Orca ending with a thread that hangs), and only
+    SIGKILL ends it."""
     try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().split(")")[-1].split()[0] != "Z"
+        tids = os.listdir("/proc/%d/task" % pid)
     except OSError:
         return False
+    for tid in tids:
+        try:
+            with open("/proc/%d/task/%s/stat" % (pid, tid)) as f:
+                if f.read().split(")")[-1].split()[0] != "Z":
+                    return True
+        except OSError:
+            pass
+    return False
 
 
 def _reap():
