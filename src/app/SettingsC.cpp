@@ -35,6 +35,7 @@ void AddToHighScore(qint64 Points)
 bool Querztastatur = true;
 bool EineTasteNachDerAnderen = false;
 bool ZeichenAnsagen = true;
+bool Zellenlupe = false;
 QString SammelName;
 int SammelNameIndex = -1;
 QString SapiSpeechStimme;
@@ -146,9 +147,9 @@ void ReadHighScore(const TIniFile &Ini)
         HighScore = !Ok || V < -MaxHighScore || V > MaxHighScore ? MaxHighScore : -V;
     LogAdd(QStringLiteral("Punktestand \"%1\" in der Einstellungsdatei ist %2; er wird auf %3 gesetzt.")
                .arg(Stored.left(40),
-                    !IsNumber   ? QStringLiteral("keine Zahl")
+                    !IsNumber                           ? QStringLiteral("keine Zahl")
                     : Ok && V < 0 && V >= -MaxHighScore ? QStringLiteral("negativ")
-                                : QStringLiteral("zu groß"),
+                                                        : QStringLiteral("zu groß"),
                     QString::number(HighScore)));
 }
 
@@ -209,6 +210,7 @@ const QList<TSettingKey> &SettingsTable()
         {u"SoundsEnabled", &SoundsEnabled, true, {}},
         {u"EineTasteNachDerAnderen", &EineTasteNachDerAnderen, false, {}},
         {u"ZeichenAnsagen", &ZeichenAnsagen, true, {}},
+        {u"Zellenlupe", &Zellenlupe, false, {}},
     };
     return Table;
 }
@@ -360,11 +362,12 @@ bool LoadSettingsFile(const QString &FileName)
     // the settings over it.
     if (QFileInfo(FileName).size() > 0 && Ini.Keys(SettingsSection).isEmpty() && Ini.Keys(MainFormSection).isEmpty()) {
         const QString Kept = DamagedFileName(FileName, QDate::currentDate());
-        LogAdd(QStringLiteral("Die Einstellungsdatei \"%1\" enthält keine Einstellungen; es gelten die "
-                              "Voreinstellungen. %2")
-                   .arg(FileName, QFile::copy(FileName, Kept)
-                                      ? QStringLiteral("Sie wurde als \"%1\" aufbewahrt.").arg(QFileInfo(Kept).fileName())
-                                      : QStringLiteral("Sie konnte nicht aufbewahrt werden.")));
+        LogAdd(
+            QStringLiteral("Die Einstellungsdatei \"%1\" enthält keine Einstellungen; es gelten die "
+                           "Voreinstellungen. %2")
+                .arg(FileName, QFile::copy(FileName, Kept)
+                                   ? QStringLiteral("Sie wurde als \"%1\" aufbewahrt.").arg(QFileInfo(Kept).fileName())
+                                   : QStringLiteral("Sie konnte nicht aufbewahrt werden.")));
     }
     LoadMainForm(Ini);
     LoadSettings(Ini);

@@ -20,7 +20,7 @@ inline const QString ExercisePaneName = QStringLiteral("Übung");
 // Cells an exercise line may take: with the pane's name before it, the
 // line and the cell a task is about stay on one display segment.
 int ExerciseLineCells();
-extern int BrailleSize;  // points added to the font of text panes, 0 to 9
+extern int BrailleSize; // points added to the font of text panes, 0 to 9
 extern bool CloseCheck;
 // The score, never negative; kept in 64 bits, so that no lifetime of
 // lessons reaches the largest value it may take.
@@ -34,6 +34,9 @@ extern bool Querztastatur; // the braille keyboard on s d f j k l
 extern bool EineTasteNachDerAnderen;
 // What a chord wrote is said by its name (key "ZeichenAnsagen", on by default).
 extern bool ZeichenAnsagen;
+// The big cells beside the text panes for low vision (key "Zellenlupe",
+// off by default).
+extern bool Zellenlupe;
 extern QString SammelName;
 extern int SammelNameIndex;
 extern QString SapiSpeechStimme; // key "SapiSpeech.Stimme"; empty: speech off

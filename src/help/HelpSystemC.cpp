@@ -63,6 +63,9 @@ constexpr std::array<THelpPage, THelpSystem::HelpIdCount> HelpPages{{
     {"FensterFortschritt.html", u"Fortschritt"},
     {"FensterTastaturtest.html", u"Tastaturtest"},
     {"TH_Fortschritt.html", u"Fortschrittsdatei"},
+    {"FensterLesetest.html", u"Lesetest"},
+    {"FensterArbeitsblatt.html", u"Arbeitsblatt erstellen"},
+    {"Zellenlupe.html", u"Zellenlupe"},
 }};
 
 constexpr int IdHilfe = 1;
@@ -78,7 +81,8 @@ QList<int> HilfeInhalt()
     QList<int> Ids;
     for (int Id = 2; Id < IdImpressum; ++Id)
         Ids << Id;
-    return Ids << THelpSystem::IdFortschritt << THelpSystem::IdTastaturtest << IdImpressum << IdHandbuch;
+    return Ids << THelpSystem::IdFortschritt << THelpSystem::IdTastaturtest << THelpSystem::IdLesetest
+               << THelpSystem::IdArbeitsblatt << THelpSystem::IdZellenlupe << IdImpressum << IdHandbuch;
 }
 
 QList<int> HandbuchInhalt()

@@ -14,11 +14,14 @@
 class THelpSystem
 {
 public:
-    static constexpr int HelpIdCount = 34; // ids 0 .. 33
+    static constexpr int HelpIdCount = 37; // ids 0 .. 36
     // The pages of the windows and files added after the first ones.
     static constexpr int IdFortschritt = 31;
     static constexpr int IdTastaturtest = 32;
     static constexpr int IdFortschrittsdatei = 33;
+    static constexpr int IdLesetest = 34;
+    static constexpr int IdArbeitsblatt = 35;
+    static constexpr int IdZellenlupe = 36;
 
     explicit THelpSystem(QObject *AHnd = nullptr);
 
@@ -37,7 +40,7 @@ public:
     bool IsCreatingHtmlFiles() const { return FIsCreatingHtmlFiles.load(); }
 
     // The page file of an id ("Hilfe.html"; "Einleitung.txt" for 0) and its
-    // short title; empty outside 0 .. 30.
+    // short title; empty outside 0 .. HelpIdCount - 1.
     static QString HelpFileName(int Id);
     static QString ShortTitle(int Id);
     // "2022", or "2022-" and the year.

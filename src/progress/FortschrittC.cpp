@@ -331,6 +331,7 @@ void TFortschritt::Clear()
 {
     FZeichen.clear();
     FAbschluesse.clear();
+    Lesetempo.Clear();
 }
 
 QString TFortschritt::NameOf(const QString &Zellen) const
@@ -589,6 +590,17 @@ bool TFortschritt::ParseText(const QString &Text, int &ErrorLine, QString &Error
 
 bool TFortschritt::LoadFile(const QString &FileName)
 {
+    bool Ok = LoadRecord(FileName);
+    if (!Lesetempo.LoadFile(TLesetempo::FileNameBeside(FileName))) {
+        LastErrorString =
+            LastErrorString.isEmpty() ? Lesetempo.LastErrorString : LastErrorString + u' ' + Lesetempo.LastErrorString;
+        Ok = false;
+    }
+    return Ok;
+}
+
+bool TFortschritt::LoadRecord(const QString &FileName)
+{
     FFilename = FileName;
     LastErrorString.clear();
     Clear();
@@ -668,9 +680,17 @@ bool TFortschritt::SaveFile()
     }
 
     QString Why;
-    if (WriteFileWhole(FFilename, ToText().toUtf8(), FileWriteAttempts, &Why))
-        return true;
-    LastErrorString = QStringLiteral("Fortschrittsdatei konnte nicht gespeichert werden: %1 (%2)").arg(FFilename, Why);
-    LogAdd(LastErrorString);
-    return false;
+    if (!WriteFileWhole(FFilename, ToText().toUtf8(), FileWriteAttempts, &Why)) {
+        LastErrorString =
+            QStringLiteral("Fortschrittsdatei konnte nicht gespeichert werden: %1 (%2)").arg(FFilename, Why);
+        LogAdd(LastErrorString);
+        return false;
+    }
+    if (Lesetempo.Filename().isEmpty())
+        Lesetempo.SetFilename(TLesetempo::FileNameBeside(FFilename));
+    if (!Lesetempo.SaveFile()) {
+        LastErrorString = Lesetempo.LastErrorString;
+        return false;
+    }
+    return true;
 }

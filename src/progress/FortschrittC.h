@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/LesetempoC.h"
 #include "progress/WiederholungC.h"
 
 #include <QDate>
@@ -141,11 +142,16 @@ public:
     QStringList Weakest(const QString &Material, int N) const;
     // "Am schwächsten: e, i, ö"; empty when nothing was answered wrong.
     QString WeakestText(const QString &Material, int N = 3) const;
-    bool IsEmpty() const { return FZeichen.isEmpty() && FAbschluesse.isEmpty(); }
+    bool IsEmpty() const { return FZeichen.isEmpty() && FAbschluesse.isEmpty() && Lesetempo.IsEmpty(); }
+
+    // The reading speed of the runs, kept in a file of its own beside this
+    // one (TLesetempo::FileNameBeside), loaded and saved with it.
+    TLesetempo Lesetempo;
 
     // Reads a progress file. A missing file gives an empty record. A file
     // that cannot be read or is damaged is logged and its kept copy read
-    // instead (or nothing, when that fails too); false then.
+    // instead (or nothing, when that fails too); false then. The reading
+    // speed beside it is read too.
     bool LoadFile(const QString &FileName);
     // Writes the file named at LoadFile whole, keeping the file it replaces
     // as the copy when that one reads without fault. False (and logged) when
@@ -166,6 +172,7 @@ public:
     }
 
 private:
+    bool LoadRecord(const QString &FileName);
     TZeichenStand *Stand(const QString &Material, const QString &Cells, const QString &Name, QDate Day);
     void Answer(const QString &Material, const QString &Cells, const QString &Name, bool Right, QDate Day,
                 const QString &GivenCells);

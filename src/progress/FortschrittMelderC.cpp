@@ -90,3 +90,9 @@ void TFortschrittMelder::RecordTyping(const TTippenPos &TippenPos, int Result, b
         FFortschritt->RecordTyping(FMaterial, P.FTypeText, Typed, Day);
     }
 }
+
+void TFortschrittMelder::RecordLesetempo(const TLesemenge &Menge, const QDateTime &Gemessen) const
+{
+    if (Records() && MisstLesetempo(FTyp))
+        FFortschritt->Lesetempo.Record(FMaterial, AufgabenTypKey(FTyp), Gemessen, Menge);
+}

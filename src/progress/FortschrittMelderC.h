@@ -3,12 +3,14 @@
 #include "content/TypenHelperC.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class TFortschritt;
 class TLektionendatei;
 struct TClickPos;
 class TTippenPos;
+struct TLesemenge;
 
 // Hands the exercise window's judged answers to the progress record: the
 // window calls it where it judges, and it works out what was asked and what
@@ -36,6 +38,10 @@ public:
     // every field typed into, right or with its confusions, compared as the
     // judge compared it (without spaces when ClearSpace).
     void RecordTyping(const TTippenPos &TippenPos, int Result, bool ClearSpace, QDate Day) const;
+
+    // The reading speed of a run of a text or reading lesson, under the task
+    // type's key; nothing for other types.
+    void RecordLesetempo(const TLesemenge &Menge, const QDateTime &Gemessen) const;
 
 private:
     TFortschritt *FFortschritt;

@@ -1,5 +1,6 @@
 #include "progress/FortschrittTabellenC.h"
 
+#include "content/TypenHelperC.h"
 #include "progress/FortschrittC.h"
 #include "progress/WiederholungC.h"
 
@@ -36,6 +37,35 @@ QStringList TFortschrittTabellen::LektionenKoepfe()
 {
     return {QStringLiteral("Lektion"), QStringLiteral("Bereich"), QStringLiteral("Abgeschlossen"),
             QStringLiteral("Beste Punkte"), QStringLiteral("Zuletzt")};
+}
+
+QStringList TFortschrittTabellen::LesetempoKoepfe()
+{
+    return {QStringLiteral("Übung"), QStringLiteral("Wörter pro Minute"),  QStringLiteral("Bestes"),
+            QStringLiteral("Trend"), QStringLiteral("Zeichen pro Minute"), QStringLiteral("Messungen")};
+}
+
+QString TFortschrittTabellen::LeseArtName(const QString &Art)
+{
+    const TAufgabenTyp Typ = AufgabenTypFromKey(Art);
+    return Typ == atNone ? Art : AufgabenTypDefaultTitel(Typ);
+}
+
+QList<TFortschrittZeile> TFortschrittTabellen::Lesetempo(const TFortschritt &F, const QString &Material)
+{
+    QList<TFortschrittZeile> Rows;
+    for (const TLesetempoStand &S : F.Lesetempo.Staende(Material)) {
+        const QString Name = LeseArtName(S.Art);
+        const QString Trend =
+            S.Frueher > 0 ? VorWochen(S.WochenZurueck) + u' ' + QString::number(S.Frueher) : QStringLiteral("-");
+        TFortschrittZeile R;
+        R.Spalten = {Name,  QString::number(S.Zuletzt),        QString::number(S.Bestes),
+                     Trend, QString::number(S.ZuletztZeichen), QString::number(S.Messungen)};
+        R.Text = QStringLiteral("%1: %2, bestes %3, %4 Zeichen pro Minute, %5 mal gemessen")
+                     .arg(Name, LesetempoText(S), R.Spalten[2], R.Spalten[4], R.Spalten[5]);
+        Rows.append(R);
+    }
+    return Rows;
 }
 
 QList<TFortschrittZeile> TFortschrittTabellen::Zeichen(const TFortschritt &F, const QString &Material, QDate Today)
@@ -79,7 +109,8 @@ QList<TFortschrittZeile> TFortschrittTabellen::Lektionen(const TFortschritt &F, 
 
 QString TFortschrittTabellen::Zusammenfassung(const TFortschritt &F, const QString &Material, QDate Today)
 {
-    if (F.Zeichen(Material).isEmpty() && F.Lektionen(Material).isEmpty())
+    const TLesetempoStand Tempo = F.Lesetempo.Gesamt(Material);
+    if (F.Zeichen(Material).isEmpty() && F.Lektionen(Material).isEmpty() && Tempo.Messungen == 0)
         return QStringLiteral("In diesem Lernmaterial ist noch nichts aufgezeichnet.");
     QString Text = F.WeakestText(Material);
     if (Text.isEmpty())
@@ -94,5 +125,7 @@ QString TFortschrittTabellen::Zusammenfassung(const TFortschritt &F, const QStri
         Text += QStringLiteral(" Heute sind %1 Zeichen zu wiederholen.").arg(Due);
     else if (Next.isValid())
         Text += QStringLiteral(" Die nächste Wiederholung ist am %1 fällig.").arg(Datum(Next));
+    if (Tempo.Messungen > 0)
+        Text += u' ' + LesetempoText(Tempo) + u'.';
     return Text;
 }

@@ -310,7 +310,7 @@ private slots:
                  (QStringList{"ShowEinleitung", "ShowSplashScreen", "Lernmaterial", "Bereich", "LektionName",
                               "BrailleChars", "BrailleSize", "CloseCheck", "HighScore", "Querztastatur", "SammelName",
                               "SammelNameIndex", "SapiSpeech.Stimme", "SapiSpeech.Rate", "SapiSpeech.Volume",
-                              "SoundsEnabled", "EineTasteNachDerAnderen", "ZeichenAnsagen"}));
+                              "SoundsEnabled", "EineTasteNachDerAnderen", "ZeichenAnsagen", "Zellenlupe"}));
     }
 
     void splashScreenAlone()

@@ -81,7 +81,8 @@ QList<int> HilfeIds()
     QList<int> Ids;
     for (int Id = 2; Id <= 20; ++Id)
         Ids << Id;
-    return Ids << THelpSystem::IdFortschritt << THelpSystem::IdTastaturtest << 21 << 22;
+    return Ids << THelpSystem::IdFortschritt << THelpSystem::IdTastaturtest << THelpSystem::IdLesetest
+               << THelpSystem::IdArbeitsblatt << THelpSystem::IdZellenlupe << 21 << 22;
 }
 
 QList<int> HandbuchIds()

@@ -17,6 +17,7 @@
 #include "progress/FortschrittC.h"
 #include "progress/WiederholungslektionC.h"
 #include "sound/SoundsHelperC.h"
+#include "ui/common/ZellenlupeC.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -243,6 +244,83 @@ private slots:
         QCOMPARE(D->result(), 5);
         QVERIFY(!D->isVisible());
         QCOMPARE(D->CheckScore(), L->Score());
+    }
+
+    // Reading speed on the window's clock: the line after the description,
+    // a line left within a second and the time in the background are left
+    // out; the rest is recorded for the material and the task type.
+    void readingSpeed()
+    {
+        TLektionendatei *L =
+            Lesson(QStringLiteral("01 Buchstaben a bis j"), QStringLiteral("05 Zeichen lesen a bis e.lek"));
+        QVERIFY(L);
+        QVERIFY(!L->Beschreibung().isEmpty());
+        L->Settings().FAT_ZeichenLesen_Settings.Wiederholungen = 4;
+        L->Settings().FAT_ZeichenLesen_Settings.Zeitfaktor = 0;
+        qint64 Now = 0;
+        D = std::make_unique<TAT_Text_Dlg>(nullptr, L);
+        D->Uhr = [&Now] { return Now; };
+        FAnswers.Own = {D.get()};
+        FAnswers.AnswerSpeakText(1);
+        D->show();
+        QApplication::setActiveWindow(D.get());
+        QVERIFY(QTest::qWaitForWindowActive(D.get()));
+        QTRY_VERIFY(FAnswers.IsEmpty());
+
+        Now += 20000; // the first line, read with the description in mind
+        Space();
+        // The line of cells under the task "Lies die Zeichen:".
+        auto Line = [this] { return Zaehle(MemoText().section(QStringLiteral("\r\n"), 1, 1)); };
+        TLesemenge Expected = Line();
+        Now += 6000;
+        Space();
+        Now += 500; // only skipped over
+        Space();
+        const TLesemenge Last = Line();
+        Expected.Woerter += Last.Woerter;
+        Expected.Zeichen += Last.Zeichen;
+        Expected.Millisekunden = 10000;
+        Now += 1000;
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        Now += 60000;
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        Now += 3000;
+        Space();
+        QCOMPARE(D->result(), 5);
+        QCOMPARE(D->LesetempoMesser().GezaehlteZeilen(), 2);
+        QCOMPARE(FFortschritt.Lesetempo.Messungen().size(), 1);
+        const TLesetempoMessung M = FFortschritt.Lesetempo.Messungen().first();
+        QCOMPARE(M.Material, GetAktLernmaterialName());
+        QCOMPARE(M.Art, QStringLiteral("AT_ZeichenLesen"));
+        QCOMPARE(M.Menge, Expected);
+        QVERIFY(M.Menge.Woerter > 0);
+    }
+
+    // F7 shows the big cells under the pane and hides them again; they show
+    // the cells around the caret.
+    void zellenlupe()
+    {
+        Zellenlupe = false;
+        TLektionendatei *L =
+            Lesson(QStringLiteral("01 Buchstaben a bis j"), QStringLiteral("05 Zeichen lesen a bis e.lek"));
+        QVERIFY(Open(L));
+        QVERIFY(D->Lupe->isHidden());
+        Key(Qt::Key_F7);
+        QVERIFY(Zellenlupe);
+        QVERIFY(D->Lupe->isVisible());
+        // Between the pane and the buttons.
+        QVERIFY(D->Lupe->y() >= D->Re1->y() + D->Re1->height());
+        QVERIFY(D->Lupe->y() + D->Lupe->height() <= D->Btn2->y());
+        const QString T = MemoText();
+        int P = int(T.indexOf(QStringLiteral("\r\n"))) + 2;
+        while (P < T.size() && !IsCell(T[P]))
+            ++P;
+        QVERIFY(P < T.size());
+        SetCaret(P);
+        QCOMPARE(D->Lupe->Zeichen().at(D->Lupe->CaretIndex()), T[P]);
+        Key(Qt::Key_F7);
+        QVERIFY(!Zellenlupe);
+        QVERIFY(D->Lupe->isHidden());
     }
 
     // Finding without a countdown: the task line is not judged, a filler

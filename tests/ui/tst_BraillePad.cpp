@@ -8,6 +8,8 @@
 #include "ui/main/ProgramStartC.h"
 #include "ui/pad/BraillePadDlgC.h"
 #include "ui/pad/LoadSaveDlgC.h"
+#include "ui/common/ZellenlupeC.h"
+#include "ui/worksheet/ArbeitsblattDlgC.h"
 #include "sound/SoundsHelperC.h"
 
 #include "ModalShown.h"
@@ -719,6 +721,51 @@ private slots:
         QCOMPARE(FQuestions, QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht geladen werden!")
                                              .arg(TextePath + QStringLiteral("weg.txt"))});
         QCOMPARE(PadText(), Cells({0x2803}));
+        QTRY_VERIFY(FPad->BrlKeyBrd()->Active());
+    }
+
+    // F7 shows the big cells of the text at the caret; "Arbeitsblatt
+    // erstellen" writes the text as the three files of a worksheet where
+    // the teacher chooses.
+    void zellenlupeAndWorksheet()
+    {
+        Zellenlupe = false;
+        Chords("125 1 136 234");
+        Key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        Chords("12 1 136 134");
+        const QString Text = PadText();
+        QVERIFY(Text.size() >= 8);
+        QVERIFY(FPad->Lupe->isHidden());
+        FPad->MM_A_Zellenlupe->trigger();
+        QVERIFY(Zellenlupe);
+        QVERIFY(FPad->Lupe->isVisible());
+        QCOMPARE(FPad->Lupe->Zeichen(), Text.right(4));
+        FPad->MM_A_Zellenlupe->trigger();
+        QVERIFY(FPad->Lupe->isHidden());
+
+        QTemporaryDir Out;
+        Answer([&Out](QWidget *W) {
+            auto *D = qobject_cast<TArbeitsblattDlg *>(W);
+            QVERIFY2(D, "the worksheet window was expected");
+            QCOMPARE(D->windowTitle(), QStringLiteral("Arbeitsblatt erstellen"));
+            QCOMPARE(D->LeZellen->Edit->text(), QStringLiteral("40"));
+            QCOMPARE(D->LeZeilen->Edit->text(), QStringLiteral("25"));
+            QVERIFY(D->LeAnzahl->isHidden());
+            D->LeOrdner->Edit->setText(Out.path());
+            D->LeName->Edit->setText(QStringLiteral("Blatt"));
+            D->BtnErstellen->click();
+        });
+        AnswerBox(QMessageBox::Ok);
+        FPad->MM_A_Arbeitsblatt->trigger();
+        QTRY_VERIFY(FAnswers.isEmpty());
+        QVERIFY2(FQuestions.value(0).startsWith(QStringLiteral("Das Arbeitsblatt ist fertig: Blatt.pef, Blatt.txt und "
+                                                               "Blatt.pdf")),
+                 qPrintable(FQuestions.value(0)));
+        for (const char *Ext : {"pef", "txt", "pdf"})
+            QVERIFY2(QFileInfo(Out.filePath(QStringLiteral("Blatt.") + QLatin1String(Ext))).size() > 0, Ext);
+        QFile T(Out.filePath(QStringLiteral("Blatt.txt")));
+        QVERIFY(T.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(T.readAll()).contains(Text.left(4)));
         QTRY_VERIFY(FPad->BrlKeyBrd()->Active());
     }
 

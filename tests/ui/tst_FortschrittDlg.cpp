@@ -43,6 +43,10 @@ class tst_FortschrittDlg : public QObject
                        QDateTime(Heute.addDays(-1), QTime(10, 0)), 12, 5, 1, 90);
         F.RecordLesson(M, QStringLiteral("01 Buchstaben a bis j"), QStringLiteral("06 Zeichen tippen: a bis e"),
                        QDateTime(Heute, QTime(9, 30)), 27, 9, 0, 80);
+        // Words read two weeks ago and today.
+        F.Lesetempo.Record(M, QStringLiteral("AT_WortLesen"), QDateTime(Heute.addDays(-14), QTime(9, 0)),
+                           {9, 40, 60000});
+        F.Lesetempo.Record(M, QStringLiteral("AT_WortLesen"), QDateTime(Heute, QTime(9, 0)), {7, 35, 30000});
         // Another material's lesson is not shown.
         F.RecordLesson(QStringLiteral("Lernmaterial-2"), QString(), QStringLiteral("Fremd"),
                        QDateTime(Heute, QTime(9, 0)), 3, 1, 0, 10);
@@ -121,18 +125,31 @@ private slots:
                  QStringLiteral("06 Zeichen tippen: a bis e: 2 mal abgeschlossen, beste Punkte 27, zuletzt am "
                                 "10.03.2024, Bereich 01 Buchstaben a bis j"));
 
+        // The reading speed, a row for each kind of reading.
+        QCOMPARE(D.TblLesetempo->rowCount(), 1);
+        QCOMPARE(D.TblLesetempo->horizontalHeaderItem(1)->text(), QStringLiteral("Wörter pro Minute"));
+        QCOMPARE(Column(D.TblLesetempo, 1), QStringList{"14"});
+        QCOMPARE(Column(D.TblLesetempo, 3), QStringList{"vor zwei Wochen 9"});
+        QCOMPARE(Accessible(D.TblLesetempo, 0, 0),
+                 QStringLiteral("Wörter lesen: Lesetempo: 14 Wörter pro Minute, vor zwei Wochen 9, bestes 14, 70 "
+                                "Zeichen pro Minute, 2 mal gemessen"));
+
         // The summary is shown and spoken as the window opens.
-        const QString Summary = QStringLiteral("Am schwächsten: i, e. Heute ist 1 Zeichen zu wiederholen.");
+        const QString Summary = QStringLiteral("Am schwächsten: i, e. Heute ist 1 Zeichen zu wiederholen. Lesetempo: "
+                                               "14 Wörter pro Minute, vor zwei Wochen 9.");
         QCOMPARE(D.LbZusammenfassung->text(), Summary);
         QCOMPARE(FSpeech->Engine->Spoken.value(0), Summary);
 
         // Labels name the tables; the keyboard order is as they stand.
         QCOMPARE(D.LbZeichen->buddy(), D.TblZeichen);
         QCOMPARE(D.LbLektionen->buddy(), D.TblLektionen);
+        QCOMPARE(D.LbLesetempo->buddy(), D.TblLesetempo);
         QCOMPARE(D.TblZeichen->accessibleName(), QStringLiteral("Zeichen"));
         QTest::keyClick(D.TblZeichen, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), D.TblLektionen);
         QTest::keyClick(D.TblLektionen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), D.TblLesetempo);
+        QTest::keyClick(D.TblLesetempo, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), D.BtnWiederholen);
 
         // The review starts from here.
@@ -149,6 +166,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&D));
         QCOMPARE(D.TblZeichen->rowCount(), 0);
         QCOMPARE(D.TblLektionen->rowCount(), 0);
+        QCOMPARE(D.TblLesetempo->rowCount(), 0);
         QCOMPARE(FSpeech->Engine->Spoken.value(0),
                  QStringLiteral("In diesem Lernmaterial ist noch nichts aufgezeichnet."));
         QTest::keyClick(&D, Qt::Key_Escape);

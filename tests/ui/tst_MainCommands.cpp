@@ -31,11 +31,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
 #include "progress/FortschrittC.h"
 #include "ui/progress/FortschrittDlgC.h"
+#include "ui/worksheet/ArbeitsblattDlgC.h"
+#include "ui/common/LabeledEditC.h"
 
 #include <functional>
 #include <memory>
@@ -408,6 +411,36 @@ private slots:
         QCOMPARE(Done[0].BestePunkte, 1);
     }
 
+    // Ctrl+E makes a worksheet of the chosen lesson: the three files where
+    // the teacher chose; without a chosen lesson a hint says what to do.
+    void worksheetOfTheChosenLesson()
+    {
+        Start(DreiSettings(0));
+        QVERIFY(W->Sitzung().Lektion());
+        QTemporaryDir Out;
+        TModalAnswers A;
+        A.Own = {W.get()};
+        A.Answer([&Out](QWidget *Wd) {
+            auto *D = qobject_cast<TArbeitsblattDlg *>(Wd);
+            QVERIFY2(D, "the worksheet window was expected");
+            QCOMPARE(HelpSystem->HelpId(), THelpSystem::IdArbeitsblatt);
+            QCOMPARE(D->LeTitel->Edit->text(), QStringLiteral("Ein Text"));
+            QVERIFY(D->LeAnzahl->isVisible());
+            D->LeOrdner->Edit->setText(Out.path());
+            D->LeStartwert->Edit->setText(QStringLiteral("7"));
+            D->BtnErstellen->click();
+        });
+        A.AnswerBox(QMessageBox::Ok);
+        QTest::keyClick(W->Re1, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(A.IsEmpty(), 10000);
+        QVERIFY2(A.Seen.value(0).startsWith(QStringLiteral("Arbeitsblatt erstellen: Das Arbeitsblatt ist fertig: "
+                                                           "Ein Text.pef")),
+                 qPrintable(A.Seen.value(0)));
+        for (const char *Ext : {"pef", "txt", "pdf"})
+            QVERIFY2(QFileInfo(Out.filePath(QStringLiteral("Ein Text.") + QLatin1String(Ext))).size() > 0, Ext);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
     // Ctrl+W with nothing due says so; Ctrl+F opens the progress window,
     // whose button leads to the review.
     void review_nothingDue_andProgressWindow()
@@ -527,6 +560,8 @@ private slots:
             {"-", "", 0, false, false, false},
             {"A&ktionen > &Fortschritt...", "Ctrl+F", 0, false, true, false},
             {"A&ktionen > Schwache Zeichen &wiederholen", "Ctrl+W", 0, false, true, false},
+            {"A&ktionen > Lese&test...", "Ctrl+T", 0, false, true, false},
+            {"A&ktionen > &Arbeitsblatt erstellen...", "Ctrl+E", 0, false, true, false},
             {"&Ansicht > &Schrifteinstellungen...", "", 0, true, true, false},
             {"&Einstellungen > Braille&zeilenbreite = 40...", "", 5, true, true, false},
             {"&Einstellungen > &Querztastatur für Braille-Eingabe verwenden (sdf-jkl)", "", 4, true, true, false},
@@ -538,6 +573,7 @@ private slots:
             {"-", "", 0, false, false, false},
             {"&Einstellungen > &Eine Taste nach der anderen für Braille-Eingabe", "", 11, true, true, false},
             {"&Einstellungen > Geschriebene &Zeichen ansagen", "", 12, true, true, false},
+            {"&Einstellungen > Zellen&lupe anzeigen", "", 13, true, true, false},
             {"&Einstellungen > &Tastaturtest...", "", 10, true, true, false},
             {"-", "", 0, false, false, false},
             {"&Einstellungen > &Punktestand zurücksetzen", "", 8, true, true, false},

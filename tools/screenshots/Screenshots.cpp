@@ -1,6 +1,6 @@
 // Pictures of the program's windows for the README: the main window after
-// the start, the exercise window in a finding and a typing lesson, and the
-// BraillePad. Runs the real windows over the shipped learning material with a
+// the start, the exercise window in a finding and a typing lesson and with
+// the big cells, a worksheet, and the BraillePad. Runs the real windows over the shipped learning material with a
 // fresh profile in a temporary folder; speech, sounds and the introduction
 // stay off. Started by make-screenshots on a private X server.
 //
@@ -20,6 +20,10 @@
 #include "ui/pad/BraillePadDlgC.h"
 #include "ui/reader/SpeakTextDlgC.h"
 #include "sound/SoundsHelperC.h"
+#include "ui/common/DisplayHelperC.h"
+#include "ui/common/ZellenlupeC.h"
+#include "ui/worksheet/ArbeitsblattPdfC.h"
+#include "worksheet/ArbeitsblattC.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,6 +177,8 @@ int main(int argc, char **argv)
     InitPaths(Share, QStringLiteral("screenshots"), Temp.path());
     InstallGermanQtTexts();
     InstallAccessibilityMends();
+    if (!LoadBrailleFont(Share))
+        Fail(QStringLiteral("the braille font did not load"));
     InstallBeep([] {});
     // A caret that does not blink is in every picture.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -243,6 +249,36 @@ int main(int argc, char **argv)
             Close(D);
         } else {
             Result = 1;
+        }
+
+        // The big cells under a reading line, the caret on its third cell.
+        Zellenlupe = true;
+        if (auto D = OpenLesson(Main, QStringLiteral("05 Zeichen lesen a bis e.lek"))) {
+            const QString T = TPlainTextMemo(D->Re1).Text();
+            int P = int(T.indexOf(QStringLiteral("\r\n"))) + 2;
+            while (P < T.size() && !(T[P].unicode() > 0x2800 && T[P].unicode() <= 0x28FF))
+                ++P;
+            TPlainTextMemo(D->Re1).SetSelStart(qMin(int(T.size()), P + 2));
+            if (D->Lupe->isHidden())
+                Fail(QStringLiteral("the big cells are not shown"));
+            if (!Save(D.get(), Out, QStringLiteral("zellenlupe.png")))
+                Result = 1;
+            Close(D);
+        } else {
+            Result = 1;
+        }
+        Zellenlupe = false;
+
+        // A worksheet of the finding lesson, as a PDF; make-screenshots
+        // turns its first page into a picture.
+        if (TLektionendatei *L =
+                Main.Jobs()->Lektionen().FindLektionendatei(Area, QStringLiteral("11 Zeichen finden a bis j.lek"))) {
+            QString Why;
+            if (!WriteArbeitsblattPdf(ArbeitsblattAusLektion(*L, 6, 7),
+                                      QDir(Out).filePath(QStringLiteral("arbeitsblatt.pdf")), &Why)) {
+                Fail(QStringLiteral("the worksheet was not written: ") + Why);
+                Result = 1;
+            }
         }
 
         // The BraillePad with a short text.

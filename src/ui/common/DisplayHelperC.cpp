@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -61,10 +62,41 @@ QFont ToQFont(const TAktFont &Font)
     return F;
 }
 
+namespace
+{
+QString &LoadedBrailleFamily()
+{
+    static QString Family;
+    return Family;
+}
+} // namespace
+
+bool LoadBrailleFont(const QString &ProgramFolder)
+{
+    if (!LoadedBrailleFamily().isEmpty())
+        return true;
+    const int Id =
+        QFontDatabase::addApplicationFont(QDir(ProgramFolder).filePath(QStringLiteral("Fonts/TastwerkBraille.ttf")));
+    const QStringList Families = Id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(Id);
+    if (Families.isEmpty())
+        return false;
+    LoadedBrailleFamily() = Families.first();
+    return true;
+}
+
+QString BrailleFontFamily()
+{
+    return LoadedBrailleFamily();
+}
+
 QFont PaneFont()
 {
     QFont F = ToQFont(AktFont);
     F.setPointSize(F.pointSize() + BrailleSize);
+    // The braille font has the cells only: every other character comes
+    // from the settings' font after it.
+    if (!LoadedBrailleFamily().isEmpty())
+        F.setFamilies({LoadedBrailleFamily(), F.family()});
     return F;
 }
 

@@ -19,8 +19,15 @@ unsigned ToWinColor(const QColor &Color);
 // The settings' font as a Qt font. Windows font names the desktop lacks
 // ("Arial", "Courier New", ...) fall back to the DejaVu families.
 QFont ToQFont(const TAktFont &Font);
-// The font of text panes: the settings' font, BrailleSize points larger.
+// The font of text panes: the settings' font, BrailleSize points larger,
+// its braille cells drawn by the braille font once that is loaded.
 QFont PaneFont();
+// Loads the braille font shipped in the program folder
+// ("Fonts/TastwerkBraille.ttf"), whose cells fill the line height. False
+// (and the cells drawn by the desktop's fonts) when it cannot be loaded.
+bool LoadBrailleFont(const QString &ProgramFolder);
+// "Tastwerk Braille" once loaded; empty before.
+QString BrailleFontFamily();
 
 // Removes every "&" from a caption ("&&" disappears as well).
 QString StripAmpersands(const QString &Caption);

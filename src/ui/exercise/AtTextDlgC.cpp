@@ -7,6 +7,7 @@
 #include "ui/common/DisplayHelperC.h"
 #include "ui/common/PlainTextMemoC.h"
 #include "ui/common/SpokenBoxC.h"
+#include "ui/common/ZellenlupeC.h"
 #include "lessons/LektionenC.h"
 #include "help/HelpSystemC.h"
 #include "base/LogC.h"
@@ -67,6 +68,9 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     Re1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Short: a braille display shows the name before the exercise line.
     Re1->setAccessibleName(ExercisePaneName);
+    Lupe = new TZellenlupe(this);
+    Lupe->Follow(Re1);
+    Lupe->setVisible(::Zellenlupe);
     for (QPushButton *B : {Btn1, Btn2, Btn3})
         B->setAutoDefault(false);
     Btn1->setProperty("ModalResult", 3);
@@ -93,7 +97,9 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     PM_Re_Undo = NewAction(this, QStringLiteral("Rückgängig"), 0, QKeySequence(Qt::CTRL | Qt::Key_Z));
     PM_Re_LinesDown = NewAction(this, QStringLiteral("Nächster Absatz"), 1, QKeySequence(Qt::CTRL | Qt::Key_Down));
     PM_Re_LinesUp = NewAction(this, QStringLiteral("Vorheriger Absatz"), 2, QKeySequence(Qt::CTRL | Qt::Key_Up));
-    PopupMenu_Re->addActions({PM_Re_BrailleKeyboard, PM_Re_NextField, PM_Re_BackField});
+    PM_Re_Zellenlupe = NewAction(this, QStringLiteral("&Zellenlupe"), 0, QKeySequence(Qt::Key_F7));
+    PM_Re_Zellenlupe->setCheckable(true);
+    PopupMenu_Re->addActions({PM_Re_BrailleKeyboard, PM_Re_NextField, PM_Re_BackField, PM_Re_Zellenlupe});
     PopupMenu_Re->setDefaultAction(PM_Re_BrailleKeyboard);
     connect(PM_Re_BrailleKeyboard, &QAction::triggered, this, [this] {
         if (CbBrailleKeyboard->isEnabled() && CbBrailleKeyboard->isVisible())
@@ -101,6 +107,7 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     });
     connect(PM_Re_NextField, &QAction::triggered, this, [this] { NextField(); });
     connect(PM_Re_BackField, &QAction::triggered, this, [this] { BackField(); });
+    connect(PM_Re_Zellenlupe, &QAction::triggered, this, [this] { ZellenlupeClick(); });
     connect(PM_Re_LinesDown, &QAction::triggered, this, [this] { LinesDown(); });
     connect(PM_Re_LinesUp, &QAction::triggered, this, [this] { LinesUp(); });
     Re1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -122,6 +129,11 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     connect(&TimerSekunden, &QTimer::timeout, this, [this] { TimerSekundenTimer(); });
     // The countdown pauses while the program is in the background.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
+        // Nor is reading measured meanwhile.
+        if (State == Qt::ApplicationActive)
+            FMesser.Vordergrund(Uhr());
+        else
+            FMesser.Hintergrund(Uhr());
         if (State == Qt::ApplicationActive) {
             if (FCountdown && FZeitfaktor > 0)
                 TimerSekunden.start();
@@ -131,6 +143,8 @@ TAT_Text_Dlg::TAT_Text_Dlg(QWidget *AOwner, TLektionendatei *ALektion)
     });
 
     // Creation.
+    FUhr.start();
+    Uhr = [this] { return FUhr.elapsed(); };
     setWindowTitle(FLektion->Titel());
     FMemo = std::make_unique<TPlainTextMemo>(Re1);
     FExercise = std::make_unique<TExercise>(FMemo.get());
@@ -219,6 +233,8 @@ void TAT_Text_Dlg::FormShow()
         if (HelpSystem)
             HelpSystem->SetHelpId(4);
         ComeBack();
+        // Read before, with the description still in mind: not measured.
+        FZeileZaehlt = false;
     } else {
         PlaySoundNr(snNextLine, FSoundsEnabled);
     }
@@ -279,8 +295,18 @@ void TAT_Text_Dlg::LayoutControls()
           TextWidthForFont(Font, StripAmpersands(CbBrailleKeyboard->text()) + QStringLiteral("MM")) + 24);
     const int Top = Bottom + 20;
     const TExerciseGroup Group = ExerciseGroup(Typ());
-    const int Height = Group == egText ? BtnTop - 20 - Top : 4 * BtnH;
+    const int LupeH = Lupe->isHidden() ? 0 : Lupe->NeededHeight();
+    const int Height = Group == egText ? BtnTop - 20 - Top - (LupeH ? LupeH + 10 : 0) : 4 * BtnH;
     Re1->setGeometry(10, Top, ClientW - 20, qMax(10, Height));
+    if (LupeH)
+        Lupe->setGeometry(10, Re1->y() + Re1->height() + 10, ClientW - 20, LupeH);
+}
+
+void TAT_Text_Dlg::ZellenlupeClick()
+{
+    Lupe->setVisible(ToggleZellenlupe());
+    PM_Re_Zellenlupe->setChecked(::Zellenlupe);
+    LayoutControls();
 }
 
 void TAT_Text_Dlg::NewExercise(bool NewDatensatz, bool RepeatExercise)
@@ -309,6 +335,9 @@ void TAT_Text_Dlg::NewExercise(bool NewDatensatz, bool RepeatExercise)
     // only moves: a selection would be announced as "selected" and
     // "selection deleted" over the task.
     NudgeScreenReader(Re1, Caret);
+    if (MisstLesetempo(Typ()))
+        FMesser.ZeileGezeigt(FMemo->Text(), Uhr(), FZeileZaehlt);
+    FZeileZaehlt = true;
     FExercise->SpeakTextLines.Remember();
     FSpeakTextLinesEnabled = LinesEnabled;
     if (Re1->isEnabled() && Re1->isVisible())
@@ -320,6 +349,7 @@ void TAT_Text_Dlg::Btn2Click()
     if (FReadOnly)
         return;
     StopCountdown();
+    FMesser.Weiter(Uhr());
     FSpeakTextLinesEnabled = false;
     const int W = ExerciseGroup(Typ()) == egType ? CheckTyping() : 4;
     if (W == 9 || FWiederholungenCounter < FWiederholungen) {
@@ -556,6 +586,7 @@ void TAT_Text_Dlg::PopupMenu_RePopup(const QPoint &Pos)
     PM_Re_NextField->setVisible(Typing);
     PM_Re_BackField->setEnabled(Typing);
     PM_Re_BackField->setVisible(Typing);
+    PM_Re_Zellenlupe->setChecked(::Zellenlupe);
     if (!PopupMenu_Re->isEmpty())
         PopupMenu_Re->popup(Re1->viewport()->mapToGlobal(Pos));
 }
@@ -634,6 +665,9 @@ bool TAT_Text_Dlg::FormKeyPress(QKeyEvent *K)
     if (Mods != Qt::NoModifier)
         return false;
     switch (Key) {
+    case Qt::Key_F7:
+        PM_Re_Zellenlupe->trigger();
+        return true;
     case Qt::Key_Delete:
         if (IsHookActive())
             BrlKeyBrdInput(QChar(TTippenPos::KeyDelete));
@@ -779,6 +813,8 @@ void TAT_Text_Dlg::done(int Result)
     }
     FClosing = true;
     StopCountdown();
+    if (FMesser.HatMessung())
+        FMelder->RecordLesetempo(FMesser.Summe(), QDateTime::currentDateTime());
     FSpeakTextLinesEnabled = false;
     SetHookOff();
     if (FSapiSpeechEnabled && Speech)

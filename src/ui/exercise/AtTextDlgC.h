@@ -3,7 +3,10 @@
 #include "ui/common/ProgramDialogC.h"
 #include "content/TypenHelperC.h"
 #include "exercise/ExerciseC.h"
+#include "progress/LesetempoC.h"
 
+#include <QElapsedTimer>
+#include <functional>
 #include <QTimer>
 #include <memory>
 
@@ -17,6 +20,7 @@ class TBrlKeyBrd;
 class TFortschrittMelder;
 class TLektionendatei;
 class TPlainTextMemo;
+class TZellenlupe;
 
 // The window a lesson runs in: one exercise after the other in a text pane,
 // braille as braille cells, the task spoken; the learner reads on, finds
@@ -40,10 +44,13 @@ public:
     QLabel *StSekunden;
     QCheckBox *CbBrailleKeyboard;
     QPlainTextEdit *Re1;
+    // The big cells under the pane (setting and F7).
+    TZellenlupe *Lupe;
     QMenu *PopupMenu_Re;
     QAction *PM_Re_BrailleKeyboard, *PM_Re_NextField, *PM_Re_BackField;
     QAction *PM_Re_AllSelect, *PM_Re_Insert, *PM_Re_Cut, *PM_Re_Undo;
     QAction *PM_Re_LinesDown, *PM_Re_LinesUp;
+    QAction *PM_Re_Zellenlupe;
     QTimer TimerSekunden;
 
     // The points of a completed run: the lesson's score when answers are not
@@ -62,6 +69,10 @@ public:
     int WiederholungenCounter() const { return FWiederholungenCounter; }
     int Zeitfaktor() const { return FZeitfaktor; }
     int SekundenCounter() const { return FSekundenCounter; }
+    // The reading measured in this run so far, on the clock Uhr
+    // (milliseconds; the window's own runs from its start).
+    const TLesetempoMesser &LesetempoMesser() const { return FMesser; }
+    std::function<qint64()> Uhr;
     // Whether the six-key keyboard takes keys now.
     bool IsHookActive() const;
 
@@ -76,6 +87,7 @@ protected:
 
 private:
     void LayoutControls();
+    void ZellenlupeClick();
     void UpdateCounterTexts();
     void NewExercise(bool NewDatensatz, bool RepeatExercise);
     void Btn2Click();
@@ -109,6 +121,11 @@ private:
     std::unique_ptr<TExercise> FExercise;
     std::unique_ptr<TBrlKeyBrd> FBrlKeyBrd;
     TRichtigFalschCounter FRichtigFalschCounter;
+    // Reading speed: each line from shown to moving on, on a clock that
+    // runs from the window's start.
+    TLesetempoMesser FMesser;
+    QElapsedTimer FUhr;
+    bool FZeileZaehlt = true;
     bool FBreakKeyPressed = false;
     bool FSapiSpeechEnabled = false;
     bool FSoundsEnabled = false;

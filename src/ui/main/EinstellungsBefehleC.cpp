@@ -38,6 +38,7 @@ void TEinstellungsBefehle::MenuOpens()
     M.MM_E_SplashScreen->setChecked(ShowSplashScreen);
     M.MM_E_EineTaste->setChecked(EineTasteNachDerAnderen);
     M.MM_E_ZeichenAnsagen->setChecked(ZeichenAnsagen);
+    M.MM_E_Zellenlupe->setChecked(Zellenlupe);
     M.MM_E_HighScoreClear->setEnabled(HighScore > 0);
 }
 
@@ -82,6 +83,9 @@ void TEinstellungsBefehle::Click(int Tag)
         break;
     case 12:
         ZeichenAnsagen = !ZeichenAnsagen;
+        break;
+    case 13:
+        Zellenlupe = !Zellenlupe;
         break;
     default:
         break;

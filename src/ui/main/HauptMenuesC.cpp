@@ -81,7 +81,12 @@ THauptMenues::THauptMenues(TForm1_TW &W, TPlainTextMemo &Memo)
     MM_AK_Fortschritt = NewAction(P, QStringLiteral("&Fortschritt..."), 0, QKeySequence(Qt::CTRL | Qt::Key_F));
     MM_AK_Wiederholen =
         NewAction(P, QStringLiteral("Schwache Zeichen &wiederholen"), 0, QKeySequence(Qt::CTRL | Qt::Key_W));
-    MM_Aktionen->addActions({MM_AK_Fortschritt, MM_AK_Wiederholen});
+    MM_AK_Lesetest = NewAction(P, QStringLiteral("Lese&test..."), 0, QKeySequence(Qt::CTRL | Qt::Key_T));
+    MM_AK_Arbeitsblatt =
+        NewAction(P, QStringLiteral("&Arbeitsblatt erstellen..."), 0, QKeySequence(Qt::CTRL | Qt::Key_E));
+    MM_Aktionen->addActions({MM_AK_Fortschritt, MM_AK_Wiederholen, MM_AK_Lesetest, MM_AK_Arbeitsblatt});
+    QObject::connect(MM_AK_Lesetest, &QAction::triggered, P, [&Lektionen] { Lektionen.Lesetest(); });
+    QObject::connect(MM_AK_Arbeitsblatt, &QAction::triggered, P, [&Lektionen] { Lektionen.Arbeitsblatt(); });
     QObject::connect(MM_AK_Fortschritt, &QAction::triggered, P, [&Lektionen] { Lektionen.Fortschritt(); });
     QObject::connect(MM_AK_Wiederholen, &QAction::triggered, P, [&Lektionen] { Lektionen.Wiederholen(); });
     for (QMenu *M : {MM_AK_Einzellektion, MM_AK_Sammellektion, MM_AK_Lernmaterial})
@@ -103,14 +108,15 @@ THauptMenues::THauptMenues(TForm1_TW &W, TPlainTextMemo &Memo)
     MM_E_Tastaturtest = NewAction(P, QStringLiteral("&Tastaturtest..."), 10);
     MM_E_EineTaste = NewAction(P, QStringLiteral("&Eine Taste nach der anderen für Braille-Eingabe"), 11);
     MM_E_ZeichenAnsagen = NewAction(P, QStringLiteral("Geschriebene &Zeichen ansagen"), 12);
+    MM_E_Zellenlupe = NewAction(P, QStringLiteral("Zellen&lupe anzeigen"), 13);
     MM_Einstellungen->addActions({MM_E_BrailleChars, MM_E_Querztastatur, MM_E_BrailleSize, MM_E_CloseCheck, MM_E_Sounds,
                                   MM_E_Stimme, MM_E_SplashScreen});
     MM_Einstellungen->addSeparator();
-    MM_Einstellungen->addActions({MM_E_EineTaste, MM_E_ZeichenAnsagen, MM_E_Tastaturtest});
+    MM_Einstellungen->addActions({MM_E_EineTaste, MM_E_ZeichenAnsagen, MM_E_Zellenlupe, MM_E_Tastaturtest});
     MM_Einstellungen->addSeparator();
     MM_Einstellungen->addAction(MM_E_HighScoreClear);
-    for (QAction *A :
-         {MM_E_Querztastatur, MM_E_CloseCheck, MM_E_Sounds, MM_E_SplashScreen, MM_E_EineTaste, MM_E_ZeichenAnsagen})
+    for (QAction *A : {MM_E_Querztastatur, MM_E_CloseCheck, MM_E_Sounds, MM_E_SplashScreen, MM_E_EineTaste,
+                       MM_E_ZeichenAnsagen, MM_E_Zellenlupe})
         A->setCheckable(true);
     for (QAction *A : MM_Einstellungen->actions())
         if (!A->isSeparator())
@@ -204,6 +210,8 @@ void THauptMenues::Update(bool Busy)
     PM_LM_Liste->setEnabled(Free && Jobs.Lernmaterialien().Count() > 0);
     MM_AK_BraillePad->setEnabled(Free);
     MM_AK_Fortschritt->setEnabled(Free);
+    MM_AK_Lesetest->setEnabled(Free);
+    MM_AK_Arbeitsblatt->setEnabled(Free);
     MM_AK_Wiederholen->setEnabled(Free);
     // The main menu's entries follow their twins in the buttons' menus.
     MM_AK_EL_Liste->setEnabled(PM_EL_Liste->isEnabled());

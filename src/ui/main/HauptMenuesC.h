@@ -21,10 +21,11 @@ public:
     QAction *MM_D_DesktopLink, *MM_D_Beenden;
     QMenu *MM_AK_Einzellektion, *MM_AK_Sammellektion, *MM_AK_Lernmaterial;
     QAction *MM_AK_EL_Liste, *MM_AK_EL_Starte, *MM_AK_SL_Liste, *MM_AK_SL_Starte, *MM_AK_SL_Gehe, *MM_AK_LM_Liste,
-        *MM_AK_BraillePad, *MM_AK_Fortschritt, *MM_AK_Wiederholen;
+        *MM_AK_BraillePad, *MM_AK_Fortschritt, *MM_AK_Wiederholen, *MM_AK_Lesetest, *MM_AK_Arbeitsblatt;
     QAction *MM_A_BackFont;
     QAction *MM_E_BrailleChars, *MM_E_Querztastatur, *MM_E_BrailleSize, *MM_E_CloseCheck, *MM_E_Sounds, *MM_E_Stimme,
-        *MM_E_SplashScreen, *MM_E_HighScoreClear, *MM_E_Tastaturtest, *MM_E_EineTaste, *MM_E_ZeichenAnsagen;
+        *MM_E_SplashScreen, *MM_E_HighScoreClear, *MM_E_Tastaturtest, *MM_E_EineTaste, *MM_E_ZeichenAnsagen,
+        *MM_E_Zellenlupe;
     QAction *MM_H_Hilfe, *MM_H_Einleitung, *MM_H_Kurztasten, *MM_H_TechnischesHandbuch, *MM_H_History, *MM_H_Mail,
         *MM_H_Homepage, *MM_H_Update, *MM_H_Info;
     // The buttons' menus.

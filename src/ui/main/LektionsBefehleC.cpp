@@ -17,7 +17,9 @@
 #include "ui/main/HauptMenuesC.h"
 #include "ui/main/ProgrammObjekteC.h"
 #include "ui/progress/FortschrittDlgC.h"
+#include "ui/reader/LesetestDlgC.h"
 #include "ui/reader/SpeakTextDlgC.h"
+#include "ui/worksheet/ArbeitsblattDlgC.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -147,6 +149,30 @@ void TLektionsBefehle::Fortschritt()
     if (ShowFortschritt(&FW, FW.Objekte().Fortschritt(), GetAktLernmaterialName(), THelpSystem::IdFortschritt) ==
         TFortschrittDlg::ResultWiederholen)
         Wiederholen();
+    FW.FocusStatusText();
+}
+
+void TLektionsBefehle::Lesetest()
+{
+    if (FW.IsBusy())
+        return;
+    TLektionen &Alle = FW.Objekte().Jobs().Lektionen();
+    QList<TLektionendatei *> Liste;
+    for (int I = 0; I < Alle.Count(); ++I)
+        Liste << Alle.Get(I);
+    ShowLesetest(&FW, MacheLesetest(LesetestTexte(Liste)), THelpSystem::IdLesetest);
+    FW.FocusStatusText();
+}
+
+void TLektionsBefehle::Arbeitsblatt()
+{
+    if (FW.IsBusy())
+        return;
+    if (TLektionendatei *L = FSitzung->Lektion())
+        ShowArbeitsblattAusLektion(&FW, *L);
+    else
+        ShowSpokenBox(QMessageBox::Information, &FW, QStringLiteral("Arbeitsblatt erstellen"),
+                      QStringLiteral("Wähle zuerst eine Einzellektion, deren Übungen auf das Arbeitsblatt sollen."));
     FW.FocusStatusText();
 }
 

@@ -28,6 +28,10 @@ public:
     void GeheZu();
     void Fortschritt();
     void Wiederholen();
+    // A reading test on a text of the current learning material.
+    void Lesetest();
+    // A worksheet of the chosen lesson's exercises; a hint without one.
+    void Arbeitsblatt();
     // The collective lesson offered on a first start, chosen and started.
     void StarteSammellektion(TSammeldatei *S);
 

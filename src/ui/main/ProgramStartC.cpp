@@ -2,8 +2,10 @@
 
 #include "app/SettingsC.h"
 #include "ui/common/AccessibilityC.h"
+#include "ui/common/DisplayHelperC.h"
 #include "ui/common/SystemBeepC.h"
 #include "base/GlobalsC.h"
+#include "base/LogC.h"
 #include "base/MessagesC.h"
 #include "base/PathsC.h"
 #include "help/HelpSystemC.h"
@@ -44,6 +46,9 @@ int RunTastwerk(int &argc, char **argv)
     InitPaths();
     InstallGermanQtTexts();
     InstallAccessibilityMends();
+    if (!LoadBrailleFont(ProgramPath))
+        LogAdd(
+            QStringLiteral("Brailleschrift konnte nicht geladen werden: %1Fonts/TastwerkBraille.ttf").arg(ProgramPath));
     EnableDetectableAutoRepeat();
     InstallProgramBeep();
     InstallDesktopHelp();

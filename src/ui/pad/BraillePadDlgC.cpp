@@ -7,6 +7,8 @@
 #include "ui/common/ModalC.h"
 #include "ui/common/PlainTextMemoC.h"
 #include "ui/common/SpokenBoxC.h"
+#include "ui/common/ZellenlupeC.h"
+#include "ui/worksheet/ArbeitsblattDlgC.h"
 #include "base/FilesHelperC.h"
 #include "base/PathsC.h"
 #include "base/TextFileC.h"
@@ -53,6 +55,11 @@ TBraillePadDlg::TBraillePadDlg(QWidget *AOwner)
     MM_A_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MM_A_SaveAs = MM_Aktionen->addAction(QStringLiteral("Speichern &unter..."));
     MM_A_SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    MM_A_Arbeitsblatt = MM_Aktionen->addAction(QStringLiteral("&Arbeitsblatt erstellen..."));
+    MM_A_Arbeitsblatt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MM_A_Zellenlupe = MM_Aktionen->addAction(QStringLiteral("&Zellenlupe"));
+    MM_A_Zellenlupe->setShortcut(QKeySequence(Qt::Key_F7));
+    MM_A_Zellenlupe->setCheckable(true);
     MM_A_Close = MM_Aktionen->addAction(QStringLiteral("S&chließen"));
     MM_A_Close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
@@ -63,6 +70,9 @@ TBraillePadDlg::TBraillePadDlg(QWidget *AOwner)
     // Tab goes on to the buttons, as in every other window.
     Re1->setTabChangesFocus(true);
     FMemo = std::make_unique<TPlainTextMemo>(Re1);
+    Lupe = new TZellenlupe(this);
+    Lupe->Follow(Re1);
+    Lupe->setVisible(::Zellenlupe);
     Btn1Load = new QPushButton(this);
     Btn2Save = new QPushButton(this);
     Btn3Close = new QPushButton(this);
@@ -78,6 +88,15 @@ TBraillePadDlg::TBraillePadDlg(QWidget *AOwner)
     connect(MM_A_Save, &QAction::triggered, this, [this] { SaveBrailleText(!HasName()); });
     connect(MM_A_SaveAs, &QAction::triggered, this, [this] { SaveBrailleText(true); });
     connect(MM_A_Close, &QAction::triggered, Btn3Close, &QPushButton::click);
+    connect(MM_A_Arbeitsblatt, &QAction::triggered, this, [this] {
+        SetBrlKeyBrdOff();
+        ShowArbeitsblattAusText(this, HasName() ? FileNamePart(FFilename) : QString(), Re1->toPlainText());
+        ComeBack();
+    });
+    connect(MM_A_Zellenlupe, &QAction::triggered, this, [this] {
+        Lupe->setVisible(ToggleZellenlupe());
+        LayoutControls();
+    });
     connect(Btn1Load, &QPushButton::clicked, this, [this] { LoadBrailleText(); });
     connect(Btn2Save, &QPushButton::clicked, this, [this] { SaveBrailleText(!HasName()); });
     connect(Btn3Close, &QPushButton::clicked, this, [this] { done(2); });
@@ -90,6 +109,7 @@ TBraillePadDlg::TBraillePadDlg(QWidget *AOwner)
         SetBrlKeyBrdOff();
         MM_A_Save->setEnabled(Btn2Save->isEnabled());
         MM_A_ReadOnly->setChecked(Re1->isReadOnly());
+        MM_A_Zellenlupe->setChecked(::Zellenlupe);
     });
     connect(MM_Aktionen, &QMenu::aboutToHide, this, [this] {
         FMenuOpen = false;
@@ -307,7 +327,10 @@ void TBraillePadDlg::LayoutControls()
     Btn1Load->move(Left, Top);
     Btn2Save->move(2 * Left + BtnW, Top);
     Btn3Close->move(Btn2Save->x() + BtnW + Left, Top);
-    Re1->setGeometry(10, MenuH + 10, ClientW - 20, qMax(10, Top - 10 - (MenuH + 10)));
+    const int LupeH = Lupe->isHidden() ? 0 : Lupe->NeededHeight();
+    Re1->setGeometry(10, MenuH + 10, ClientW - 20, qMax(10, Top - 10 - (MenuH + 10) - (LupeH ? LupeH + 10 : 0)));
+    if (LupeH)
+        Lupe->setGeometry(10, Re1->y() + Re1->height() + 10, ClientW - 20, LupeH);
 }
 
 void TBraillePadDlg::changeEvent(QEvent *E)

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TBrlKeyBrd;
 class TPlainTextMemo;
+class TZellenlupe;
 
 // A small editor in which the learner writes braille, with the six-key
 // braille keyboard or with ordinary letters turned into cells, and keeps the
@@ -30,8 +31,12 @@ public:
     QAction *MM_A_Load;
     QAction *MM_A_Save;
     QAction *MM_A_SaveAs;
+    QAction *MM_A_Arbeitsblatt;
+    QAction *MM_A_Zellenlupe;
     QAction *MM_A_Close;
     QPlainTextEdit *Re1;
+    // The big cells under the text (setting and F7).
+    TZellenlupe *Lupe;
     QPushButton *Btn1Load;
     QPushButton *Btn2Save;
     QPushButton *Btn3Close;

@@ -64,6 +64,12 @@ TFortschrittDlg::TFortschrittDlg(QWidget *AOwner, const TFortschritt &AFortschri
     LbLektionen->setBuddy(TblLektionen);
     Fill(TblLektionen, TFortschrittTabellen::LektionenKoepfe(),
          TFortschrittTabellen::Lektionen(AFortschritt, AMaterial));
+    LbLesetempo = new QLabel(QStringLiteral("Lese&tempo:"), this);
+    TblLesetempo = new QTableWidget(this);
+    TblLesetempo->setAccessibleName(QStringLiteral("Lesetempo"));
+    LbLesetempo->setBuddy(TblLesetempo);
+    const QList<TFortschrittZeile> Tempo = TFortschrittTabellen::Lesetempo(AFortschritt, AMaterial);
+    Fill(TblLesetempo, TFortschrittTabellen::LesetempoKoepfe(), Tempo);
     BtnWiederholen = new QPushButton(QStringLiteral("Schwache Zeichen &wiederholen"), this);
     BtnSchliessen = new QPushButton(QStringLiteral("S&chließen"), this);
     for (QPushButton *B : {BtnWiederholen, BtnSchliessen})
@@ -72,11 +78,14 @@ TFortschrittDlg::TFortschrittDlg(QWidget *AOwner, const TFortschritt &AFortschri
     connect(BtnWiederholen, &QPushButton::clicked, this, [this] { done(ResultWiederholen); });
     connect(BtnSchliessen, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     setTabOrder(TblZeichen, TblLektionen);
-    setTabOrder(TblLektionen, BtnWiederholen);
+    setTabOrder(TblLektionen, TblLesetempo);
+    setTabOrder(TblLesetempo, BtnWiederholen);
     setTabOrder(BtnWiederholen, BtnSchliessen);
     // An empty table says so instead of nothing.
     if (Zeichen.isEmpty())
         SpeakLabelOnEnter(TblZeichen, QStringLiteral("Noch keine Zeichen aufgezeichnet."));
+    if (Tempo.isEmpty())
+        SpeakLabelOnEnter(TblLesetempo, QStringLiteral("Noch kein Lesetempo gemessen."));
 
     TimerAnnounce.setSingleShot(true);
     connect(&TimerAnnounce, &QTimer::timeout, this, [this] { AnnounceToScreenReader(FZusammenfassung); });
@@ -113,7 +122,7 @@ void TFortschrittDlg::LayoutControls()
     LbZusammenfassung->setGeometry(10, 10, W, 2 * LabelH);
     int Y = LbZusammenfassung->y() + LbZusammenfassung->height() + 5;
     const int Top = height() - 10 - BtnH;
-    const int TableH = qMax(40, (Top - 10 - Y - 2 * (LabelH + 5)) / 2);
+    const int TableH = qMax(40, (Top - 10 - Y - 3 * (LabelH + 5)) / 3);
     LbZeichen->setGeometry(10, Y, W, LabelH);
     Y += LabelH + 5;
     TblZeichen->setGeometry(10, Y, W, TableH);
@@ -121,6 +130,10 @@ void TFortschrittDlg::LayoutControls()
     LbLektionen->setGeometry(10, Y, W, LabelH);
     Y += LabelH + 5;
     TblLektionen->setGeometry(10, Y, W, TableH);
+    Y += TableH + 5;
+    LbLesetempo->setGeometry(10, Y, W, LabelH);
+    Y += LabelH + 5;
+    TblLesetempo->setGeometry(10, Y, W, TableH);
     int X = 10;
     for (QPushButton *B : {BtnWiederholen, BtnSchliessen}) {
         const int BtnW = TextWidthForFont(Font, StripAmpersands(B->text()) + QStringLiteral("MM"));

@@ -31,6 +31,8 @@ public:
     QTableWidget *TblZeichen;
     QLabel *LbLektionen;
     QTableWidget *TblLektionen;
+    QLabel *LbLesetempo;
+    QTableWidget *TblLesetempo;
     QPushButton *BtnWiederholen;
     QPushButton *BtnSchliessen;
 
