@@ -4,7 +4,8 @@
 # its main window through AT-SPI and wait for "Folgende Daten wurden geladen:"
 # in the status text. Then walk by keyboard through what a new learner meets:
 # the introduction, the offer of the standard collective lesson, the first
-# lesson's description and its exercise window, cancelling it, and the list
+# lesson's description and its exercise window (with the big cells on and
+# off again, unseen by the screen reader), cancelling it, and the list
 # of lessons; at each window check what a screen reader reads there. Finally
 # close the program through the "autoclose" message and check that its
 # settings were written.
@@ -376,6 +377,32 @@ log("   pane \"Übung\": focused, caret %d of %d, %d braille cells, text %r"
 check(cells > 0 or (lesson_text and lesson_text in ex_text),
       "the pane \"Übung\" holds neither braille cells nor the lesson's text %r" % lesson_text)
 check(0 <= caret <= t.characterCount, "the caret %d is outside the text (%d characters)" % (caret, t.characterCount))
+
+# 4b. The big cells (F7): drawn under the pane, not shown to the screen
+# reader: the window holds the same objects, and the pane keeps the focus.
+def signature(w):
+    return sorted((o.getRoleName(), o.name) for o in find_all(w, lambda o: True))
+
+
+def pane_height():
+    return uebung.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+
+
+seen_before, height_before = signature(ex), pane_height()
+key("F7")
+if lesson_text is not None:
+    # A text fills the window: the pane makes room for the big cells.
+    wait_for("the pane to make room for the big cells", lambda: pane_height() < height_before)
+else:
+    time.sleep(1)
+check(signature(ex) == seen_before,
+      "the big cells changed what the screen reader sees: %s" % sorted(set(signature(ex)) ^ set(seen_before)))
+check(has(uebung, pyatspi.STATE_FOCUSED), "the pane lost the focus to the big cells")
+log("   F7: big cells on, %d objects as before, pane %d -> %d px high"
+    % (len(seen_before), height_before, pane_height()))
+key("F7")
+if lesson_text is not None:
+    wait_for("the pane to grow back", lambda: pane_height() == height_before)
 
 # 5. Cancel the lesson.
 key("Escape")
