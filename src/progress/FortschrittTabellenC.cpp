@@ -109,7 +109,7 @@ QList<TFortschrittZeile> TFortschrittTabellen::Lektionen(const TFortschritt &F, 
 
 QString TFortschrittTabellen::Zusammenfassung(const TFortschritt &F, const QString &Material, QDate Today)
 {
-    const TLesetempoStand Tempo = F.Lesetempo.Gesamt(Material);
+    const TLesetempoStand Tempo = F.Lesetempo.Hauptstand(Material);
     if (F.Zeichen(Material).isEmpty() && F.Lektionen(Material).isEmpty() && Tempo.Messungen == 0)
         return QStringLiteral("In diesem Lernmaterial ist noch nichts aufgezeichnet.");
     QString Text = F.WeakestText(Material);

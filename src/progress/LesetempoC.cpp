@@ -208,13 +208,17 @@ QList<TLesetempoStand> TLesetempo::Staende(const QString &Material) const
     return Result;
 }
 
-TLesetempoStand TLesetempo::Gesamt(const QString &Material) const
+TLesetempoStand TLesetempo::Hauptstand(const QString &Material) const
 {
-    QList<const TLesetempoMessung *> Liste;
-    for (const TLesetempoMessung &M : FMessungen)
-        if (SameText(M.Material, Material))
-            Liste << &M;
-    return StandAus(QString(), Liste);
+    const QList<TLesetempoStand> Alle = Staende(Material);
+    static const QStringList Vorrang{QStringLiteral("Lesetest"), AufgabenTypKey(atText),
+                                     AufgabenTypKey(atSatzLesen), AufgabenTypKey(atWortLesen),
+                                     AufgabenTypKey(atZeichenLesen)};
+    for (const QString &Art : Vorrang)
+        for (const TLesetempoStand &S : Alle)
+            if (SameText(S.Art, Art))
+                return S;
+    return Alle.value(0);
 }
 
 QString TLesetempo::ToText() const

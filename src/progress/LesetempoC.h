@@ -115,8 +115,11 @@ public:
     const QList<TLesetempoMessung> &Messungen() const { return FMessungen; }
     // The task types of a material read so far, in the order first read.
     QList<TLesetempoStand> Staende(const QString &Material) const;
-    // All the material's runs together (Art empty).
-    TLesetempoStand Gesamt(const QString &Material) const;
+    // The reading speed to speak for the material: of the reading test if
+    // there was one, else of the texts, the sentences, the words, the
+    // characters, in this order (a character read alone counts as a word,
+    // so the kinds are not mixed); Messungen 0 when nothing was read.
+    TLesetempoStand Hauptstand(const QString &Material) const;
 
     QString ToText() const;
     bool ParseText(const QString &Text, int &ErrorLine, QString &ErrorReason);

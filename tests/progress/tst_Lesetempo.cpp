@@ -114,10 +114,12 @@ private slots:
         QCOMPARE(LesetempoText(S[0]), QStringLiteral("Lesetempo: 14 Wörter pro Minute, vor zwei Wochen 9"));
         // A single run has no trend.
         QCOMPARE(LesetempoText(S[1]), QStringLiteral("Lesetempo: 10 Wörter pro Minute"));
-        const TLesetempoStand G = L.Gesamt(M);
-        QCOMPARE(G.Messungen, 4);
-        QCOMPARE(G.Zuletzt, 14);
-        QCOMPARE(G.Bestes, 16);
+        // Spoken: the texts before the words.
+        const TLesetempoStand H = L.Hauptstand(M);
+        QCOMPARE(H.Art, QStringLiteral("AT_Text"));
+        QCOMPARE(H.Zuletzt, 10);
+        QCOMPARE(L.Hauptstand(QStringLiteral("Kurzschrift 1")).Zuletzt, 50);
+        QCOMPARE(L.Hauptstand(QStringLiteral("Kurzschrift 2")).Messungen, 0);
         QCOMPARE(VorWochen(1), QStringLiteral("vor einer Woche"));
         QCOMPARE(VorWochen(20), QStringLiteral("vor 20 Wochen"));
     }
@@ -141,8 +143,7 @@ private slots:
                                               "bestes 14, 70 Zeichen pro Minute, 2 mal gemessen"));
         QCOMPARE(Rows[1].Spalten.first(), QStringLiteral("Lesetest"));
         QCOMPARE(TFortschrittTabellen::Zusammenfassung(F, M, QDate(2026, 11, 16)),
-                 QStringLiteral("Bisher wurde kein Zeichen falsch beantwortet. Lesetempo: 15 Wörter pro Minute, "
-                                "vor zwei Wochen 9."));
+                 QStringLiteral("Bisher wurde kein Zeichen falsch beantwortet. Lesetempo: 15 Wörter pro Minute."));
     }
 
     // Saved beside the progress file, which keeps its own lines only, and

@@ -145,6 +145,18 @@ private slots:
         }
     }
 
+    // Esc cancels, before or during the questions: nothing recorded.
+    void cancelled()
+    {
+        OnModalShown<TLesetestDlg>([](TLesetestDlg *D) {
+            QTest::keyClick(D->Re1, Qt::Key_Return);
+            QTest::keyClick(D->Re1, Qt::Key_J);
+            QTest::keyClick(D->Re1, Qt::Key_Escape);
+        });
+        QCOMPARE(ShowLesetest(nullptr, Test(), THelpSystem::IdLesetest), 2);
+        QVERIFY(FFortschritt.Lesetempo.IsEmpty());
+    }
+
     // A material without a text says so.
     void noText()
     {

@@ -41,6 +41,9 @@ public:
     // A clock for the tests; the window's own runs from its start.
     std::function<qint64()> Uhr;
 
+    // Esc and the window's close: cancelled (2), nothing recorded.
+    void reject() override { done(2); }
+
 protected:
     void FormShow() override;
     void resizeEvent(QResizeEvent *E) override;
