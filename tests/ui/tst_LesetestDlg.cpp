@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 // The reading test window with a learner's keys: the text timed on the
 // window's clock, the questions answered with J and N, and the speed
@@ -166,11 +167,18 @@ private slots:
                  QStringLiteral("Lesetest: Dieses Lernmaterial hat keinen Text für einen Lesetest."));
     }
 
-    // The shipped Kurzschrift material has texts to test on, with questions
-    // of both kinds.
+    // Every shipped material has texts to test on, with questions of both
+    // kinds.
+    void shippedTexts_data()
+    {
+        QTest::addColumn<QString>("Material");
+        for (int I = 1; I <= 5; ++I)
+            QTest::newRow(qPrintable(QString::number(I))) << QStringLiteral("Lernmaterial-%1").arg(I);
+    }
     void shippedTexts()
     {
-        SetLernmaterialPath(QStringLiteral("Lernmaterial-3"));
+        QFETCH(QString, Material);
+        SetLernmaterialPath(Material);
         TDaten Daten;
         TLektionen Lektionen(nullptr, &Daten);
         Lektionen.SetListsInline(true);
@@ -180,10 +188,12 @@ private slots:
         for (int I = 0; I < Lektionen.Count(); ++I)
             Alle << Lektionen.Get(I);
         const QList<TLesetestText> Texte = LesetestTexte(Alle);
-        QVERIFY2(Texte.size() >= 5, qPrintable(QString::number(Texte.size())));
+        QVERIFY2(Texte.size() >= 3, qPrintable(QString::number(Texte.size())));
         RandSeed(3);
         const TLesetest T = MacheLesetest(Texte);
         QCOMPARE(T.Fragen.size(), 3);
+        QVERIFY(std::any_of(T.Fragen.begin(), T.Fragen.end(), [](const TLesetestFrage &F) { return F.ImText; }));
+        QVERIFY(std::any_of(T.Fragen.begin(), T.Fragen.end(), [](const TLesetestFrage &F) { return !F.ImText; }));
     }
 };
 
