@@ -5,6 +5,9 @@
 #include "ui/common/ZellenlupeC.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QtTest>
@@ -142,6 +145,16 @@ private slots:
         const QFont F = PaneFont();
         QCOMPARE(F.families().value(0), QStringLiteral("Tastwerk Braille"));
         QCOMPARE(F.families().value(1), ToQFont(AktFont).family());
+        // Lists, tables and labels too; edits and buttons keep the plain font.
+        QWidget Window;
+        auto *List = new QListWidget(&Window);
+        auto *Label = new QLabel(&Window);
+        auto *Button = new QPushButton(&Window);
+        ApplyDisplaySettings(&Window);
+        QCOMPARE(List->font().families().value(0), QStringLiteral("Tastwerk Braille"));
+        QCOMPARE(Label->font().families().value(0), QStringLiteral("Tastwerk Braille"));
+        QCOMPARE(Label->font().pointSize(), ToQFont(AktFont).pointSize());
+        QCOMPARE(Button->font().families().value(0), ToQFont(AktFont).family());
         QFont Braille(QStringLiteral("Tastwerk Braille"));
         Braille.setPointSize(F.pointSize());
         QVERIFY(QRawFont::fromFont(Braille).supportsCharacter(0x2813));

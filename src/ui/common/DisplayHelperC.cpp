@@ -89,15 +89,20 @@ QString BrailleFontFamily()
     return LoadedBrailleFamily();
 }
 
+QFont WithBrailleFont(QFont F)
+{
+    // The braille font has the cells only: every other character comes
+    // from the font after it.
+    if (!LoadedBrailleFamily().isEmpty() && F.families().value(0) != LoadedBrailleFamily())
+        F.setFamilies({LoadedBrailleFamily(), F.family()});
+    return F;
+}
+
 QFont PaneFont()
 {
     QFont F = ToQFont(AktFont);
     F.setPointSize(F.pointSize() + BrailleSize);
-    // The braille font has the cells only: every other character comes
-    // from the settings' font after it.
-    if (!LoadedBrailleFamily().isEmpty())
-        F.setFamilies({LoadedBrailleFamily(), F.family()});
-    return F;
+    return WithBrailleFont(F);
 }
 
 QString StripAmpersands(const QString &Caption)
@@ -153,9 +158,12 @@ void ApplyDisplaySettings(QWidget *Root)
         } else if (qobject_cast<QPushButton *>(W)) {
             // Buttons keep the desktop's colours, so they still look like buttons.
             W->setFont(Font);
-        } else if (qobject_cast<QLabel *>(W) || qobject_cast<QLineEdit *>(W) || qobject_cast<QCheckBox *>(W) ||
-                   qobject_cast<QComboBox *>(W) || qobject_cast<QStatusBar *>(W) ||
-                   qobject_cast<QAbstractItemView *>(W) || qobject_cast<QAbstractSpinBox *>(W)) {
+        } else if (qobject_cast<QLabel *>(W) || qobject_cast<QAbstractItemView *>(W)) {
+            // Rows of lists and tables and descriptions show cells too.
+            SetColours(W, Back, Fore);
+            W->setFont(WithBrailleFont(Font));
+        } else if (qobject_cast<QLineEdit *>(W) || qobject_cast<QCheckBox *>(W) || qobject_cast<QComboBox *>(W) ||
+                   qobject_cast<QStatusBar *>(W) || qobject_cast<QAbstractSpinBox *>(W)) {
             SetColours(W, Back, Fore);
             W->setFont(Font);
         }

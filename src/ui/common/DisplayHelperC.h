@@ -28,6 +28,9 @@ QFont PaneFont();
 bool LoadBrailleFont(const QString &ProgramFolder);
 // "Tastwerk Braille" once loaded; empty before.
 QString BrailleFontFamily();
+// F with its braille cells drawn by the braille font, once that is loaded
+// (text panes, lists, tables and labels show cells).
+QFont WithBrailleFont(QFont F);
 
 // Removes every "&" from a caption ("&&" disappears as well).
 QString StripAmpersands(const QString &Caption);
