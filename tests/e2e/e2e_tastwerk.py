@@ -740,10 +740,15 @@ class Test:
                 ssip.command("SET SELF SYNTHESIS_VOICE %s" % voice)
             ssip.command("SET SELF RATE 0")
             for what, text, heard, step in self.whole:
-                t = time.monotonic()
+                # The log's times are turned into this clock's with the
+                # offset taken at the start: a message queued a few ms after
+                # the last one ended may come out a little before the moment
+                # it was sent. The new message is the one not seen before.
+                seen = {u.id for u in self.sd.since(float("-inf")) if ":alone:" in u.client}
                 ssip.speak(text.replace("\n", " "))
                 u = self.wait("the text spoken alone", lambda: next(
-                    (u for u in self.sd.since(t) if ":alone:" in u.client), None), 10)
+                    (u for u in self.sd.since(float("-inf")) if ":alone:" in u.client and u.id not in seen), None),
+                    10)
                 self.wait("the text spoken alone to end", lambda: self.sd.update() and u.done(), max(90, 2 * heard))
                 alone = (u.end - u.begin) if u.end is not None and u.begin is not None else None
                 # A text under a second ("Finde: i") varies by tens of ms
