@@ -27,6 +27,44 @@ QString Describe(const SPDVoice *V)
     return QStringLiteral("speech-dispatcher %1 (%2)").arg(QString::fromUtf8(V->name), QString::fromUtf8(V->language));
 }
 
+// The service hands a text to its eSpeak NG module as marked-up text with
+// a mark after each sentence. A line break there, once a screen reader's
+// marked-up speech has been stopped, makes the module speak part of the
+// text a second time with pieces of the stopped speech between (the learner
+// hears seconds of it twice), and every later text of that kind as well.
+// eSpeak NG reads a single line break as a space and an empty line as a
+// pause: the text goes as one line, an empty line after a line without
+// closing punctuation as a semicolon, which keeps the pause.
+QByteArray AsOneLine(const QString &Text)
+{
+    const auto IsBreak = [](QChar C) {
+        return C == u'\n' || C == u'\r' || C == QChar::LineSeparator || C == QChar::ParagraphSeparator;
+    };
+    QString Line;
+    Line.reserve(Text.size());
+    for (qsizetype I = 0; I < Text.size();) {
+        if (!IsBreak(Text[I])) {
+            Line += Text[I++];
+            continue;
+        }
+        // The breaks with the blanks around them; \r\n counts once.
+        int Breaks = 0;
+        for (; I < Text.size() && (IsBreak(Text[I]) || Text[I] == u' ' || Text[I] == u'\t'); ++I) {
+            const bool CrOfCrLf = Text[I] == u'\r' && I + 1 < Text.size() && Text[I + 1] == u'\n';
+            if (IsBreak(Text[I]) && !CrOfCrLf)
+                ++Breaks;
+        }
+        while (Line.endsWith(u' ') || Line.endsWith(u'\t'))
+            Line.chop(1);
+        static const QString Closing = QStringLiteral(".!?:;,");
+        if (Breaks > 1 && !Line.isEmpty() && !Closing.contains(Line.back()))
+            Line += u';';
+        if (!Line.isEmpty() && I < Text.size())
+            Line += u' ';
+    }
+    return Line.toUtf8();
+}
+
 struct TCachedVoice {
     QString Description;
     QByteArray Name;
@@ -246,10 +284,10 @@ bool TSpeechDispatcher::Say(const QString &Text, bool Interrupt)
     if (Interrupt)
         spd_cancel(Conn(FConnection));
     if (!CutOff.Open() || CutOff.GuardMsg >= 0)
-        return spd_say(Conn(FConnection), SPD_TEXT, Text.toUtf8().constData()) >= 0;
+        return spd_say(Conn(FConnection), SPD_TEXT, AsOneLine(Text).constData()) >= 0;
     // The first thing said after a cut-off: a screen reader's reading of
     // the same key ("message" too) waits behind it instead of cutting it off.
-    const int Msg = spd_say(Conn(FConnection), SPD_MESSAGE, Text.toUtf8().constData());
+    const int Msg = spd_say(Conn(FConnection), SPD_MESSAGE, AsOneLine(Text).constData());
     if (Msg < 0)
         return false;
     CutOff.GuardClient = this;

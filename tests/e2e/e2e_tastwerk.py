@@ -539,6 +539,8 @@ class Test:
                 print("--- the display's last lines (text view) ---")
                 for t, text in self.display.visual[-6:]:
                     print("%7.3f %r" % (t - getattr(self, "t_prog", T0), text))
+            # Once more at the end, where a log cut to its last lines still has it.
+            print("FAIL: %s" % e, flush=True)
             return 1
         finally:
             t = time.monotonic()
@@ -724,7 +726,8 @@ class Test:
 
     def heard_alone(self):
         """Each text heard whole under Orca against the same text spoken
-        alone with the same voice, in the same run: at least 90 %."""
+        alone with the same voice, in the same run: at least 90 %, and not
+        longer (a text spoken partly twice by the speech module)."""
         if not self.whole:
             return
         self.mark("the texts heard whole, each spoken alone with the program's voice")
@@ -740,24 +743,44 @@ class Test:
                 ssip.command("SET SELF SYNTHESIS_VOICE %s" % voice)
             ssip.command("SET SELF RATE 0")
             for what, text, heard, step in self.whole:
-                # The log's times are turned into this clock's with the
-                # offset taken at the start: a message queued a few ms after
-                # the last one ended may come out a little before the moment
-                # it was sent. The new message is the one not seen before.
-                seen = {u.id for u in self.sd.since(float("-inf")) if ":alone:" in u.client}
-                ssip.speak(text.replace("\n", " "))
-                u = self.wait("the text spoken alone", lambda: next(
-                    (u for u in self.sd.since(float("-inf")) if ":alone:" in u.client and u.id not in seen), None),
-                    10)
-                self.wait("the text spoken alone to end", lambda: self.sd.update() and u.done(), max(90, 2 * heard))
-                alone = (u.end - u.begin) if u.end is not None and u.begin is not None else None
-                # A text under a second ("Finde: i") varies by tens of ms
-                # from one synthesis to the next: there 100 ms count as whole.
-                ok = alone is not None and (heard >= 0.9 * alone or (alone < 1.0 and alone - heard <= 0.1))
-                self.check(ok, step, "the %s heard whole under Orca: %.2f s, alone %.2f s (%.0f %%)" % (
-                    what, heard, alone or 0, 100 * heard / alone if alone else 0))
+                # The speech module now and then adds to a message what it
+                # had left over (a sentence spoken twice, seconds of it): a
+                # reference longer than the text heard is taken again, and
+                # the shortest of up to three counts.
+                takes = []
+                for _ in range(3):
+                    alone = self.spoken_alone(ssip, text, heard)
+                    if alone is not None:
+                        takes.append(alone)
+                    if takes and self.heard_as_alone(heard, min(takes)):
+                        break
+                alone = min(takes) if takes else None
+                # Nor longer: nothing of it heard twice.
+                ok = alone is not None and self.heard_as_alone(heard, alone) and heard <= 1.1 * alone + 0.3
+                self.check(ok, step, "the %s heard whole and once under Orca: %.2f s, alone %.2f s (%.0f %%)%s" % (
+                    what, heard, alone or 0, 100 * heard / alone if alone else 0,
+                    "" if len(takes) < 2 else ", takes alone: %s" % ", ".join("%.2f s" % a for a in takes)))
         finally:
             ssip.close()
+
+    def spoken_alone(self, ssip, text, heard):
+        """How long the text takes spoken alone (None when not to its end)."""
+        # The log's times are turned into this clock's with the offset
+        # taken at the start: a message queued a few ms after the last one
+        # ended may come out a little before the moment it was sent. The
+        # new message is the one not seen before.
+        seen = {u.id for u in self.sd.since(float("-inf")) if ":alone:" in u.client}
+        ssip.speak(text.replace("\n", " "))
+        u = self.wait("the text spoken alone", lambda: next(
+            (u for u in self.sd.since(float("-inf")) if ":alone:" in u.client and u.id not in seen), None), 10)
+        self.wait("the text spoken alone to end", lambda: self.sd.update() and u.done(), max(90, 2 * heard))
+        return (u.end - u.begin) if u.end is not None and u.begin is not None else None
+
+    @staticmethod
+    def heard_as_alone(heard, alone):
+        # A text under a second ("Finde: i") varies by tens of ms from one
+        # synthesis to the next: there 100 ms count as whole.
+        return heard >= 0.9 * alone or (alone < 1.0 and alone - heard <= 0.1)
 
     def help_window(self):
         """F1 with no browser: the page opens in the program's help window,

@@ -298,6 +298,48 @@ private slots:
         spd_close(Orca);
     }
 
+    // A text of several lines after the screen reader's marked-up speech was
+    // stopped, as Orca's is at nearly every key: heard once, as long as
+    // alone, and so is the next one.
+    void linesHeardOnceAfterAStoppedReading()
+    {
+        SPDConnection *Orca = OpenStandInOrca();
+        QVERIFY(Orca);
+        QCOMPARE(spd_set_data_mode(Orca, SPD_DATA_SSML), 0);
+        TSpeechDispatcher Program;
+        QVERIFY(Program.SetVoice(Program.Tokens().value(0)));
+        const QString Text = QStringLiteral("Die Lektion ist abgeschlossen!\r\nErhaltene Punkte: 24\r\n\r\n"
+                                            "Punktestand: 75\nDrücke die Eingabetaste.");
+        const double Alone = AudibleSeconds(
+            FServer, [&] { QVERIFY(Program.SpeakWhole(Text)); }, 8);
+        QVERIFY2(Alone > 1.5, qPrintable(QString::number(Alone)));
+
+        for (int Round = 1; Round <= 2; ++Round) {
+            const double Heard = AudibleSeconds(
+                FServer,
+                [&] {
+                    for (int I = 0; I < 4; ++I) {
+                        QVERIFY(spd_say(Orca, SPD_MESSAGE,
+                                        "<speak><mark name=\"0:2\"/>11 <mark name=\"3:10\"/>Zeichen "
+                                        "<mark name=\"11:18\"/>finden: <mark name=\"19:31\"/>Wiederholung "
+                                        "<mark name=\"32:35\"/>1/6 <mark name=\"36:42\"/>dialog.</speak>") >= 0);
+                        QTest::qWait(30 + 20 * I);
+                        spd_cancel(Orca);
+                    }
+                    QVERIFY(Program.SpeakWhole(Text));
+                },
+                Alone + 2.5);
+            // What the screen reader began before it was stopped is heard
+            // too; a text spoken partly twice fills the time recorded.
+            QVERIFY2(Heard < Alone + 1.0, qPrintable(QStringLiteral("round %1: alone %2 s, after the stopped "
+                                                                    "reading %3 s")
+                                                         .arg(Round)
+                                                         .arg(Alone)
+                                                         .arg(Heard)));
+        }
+        spd_close(Orca);
+    }
+
     void withoutTheServiceNothingHappens()
     {
         const QByteArray Saved = qgetenv("SPEECHD_ADDRESS");
